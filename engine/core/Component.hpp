@@ -1,0 +1,64 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The lifecycle, written once here:
+//  - Awake: once, when the object is first active in the hierarchy (inside AddComponent when
+//    it already is; at activation otherwise).
+//  - OnEnable / OnDisable: each time the component becomes / stops being active and enabled.
+//  - Start: once, before the component's first Update or FixedUpdate, after Awake.
+//  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled.
+//  - OnDestroy: at the end of the frame in which Destroy was called (only if Awake ran).
+//  - OnApplicationPause: when the application is paused or resumed.
+// Routines started with StartRoutine stop when the object is deactivated or destroyed.
+#include <functional>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Task.hpp"
+
+namespace fg {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return isEnabled; }
+    /// Enables or disables this component, running OnEnable/OnDisable when that changes.
+    void SetEnabled(bool value);
+    /// Active in the hierarchy and enabled: the state in which callbacks run.
+    bool isActiveAndEnabled() const;
+
+    /// Runs `routine` on the frame loop, bound to this component's object: it stops (its
+    /// coroutine frame is destroyed, never resumed) when the object is deactivated or destroyed.
+    void StartRoutine(Task<void> routine);
+    /// Calls `action` after `seconds` of game time, bound like StartRoutine.
+    void Invoke(std::function<void()> action, float seconds);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend struct LifecycleAccess;
+    GameObject* owner = nullptr;
+    bool isEnabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool destroying = false;
+    size_t engineSlot = static_cast<size_t>(-1);
+};
+
+}  // namespace fg

@@ -1,0 +1,333 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Assets.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Lifecycle.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
+
+namespace fg {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Platform> platform)
+    : plat(std::move(platform)), sceneState(std::make_unique<SceneManagerState>()) {
+    assert(!current && "one Engine at a time");
+    current = this;
+    Application::ResetQuit();
+    Assets::Reset();
+    components.reserve(1024);
+    waits.reserve(256);
+    keep.reserve(256);
+    incomingWaits.reserve(256);
+}
+
+Engine::~Engine() {
+    DestroyAllRoutines();
+    sceneState->DestroyAll();
+    FlushDestroyed();
+    sceneState.reset();
+    systems.clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no Engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+// ---- components ---------------------------------------------------------------------------
+
+void Engine::RegisterComponent(Component* c) {
+    LifecycleAccess::Slot(*c) = components.size();
+    components.push_back(c);
+    pendingStart.push_back(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    size_t& slot = LifecycleAccess::Slot(*c);
+    if (slot < components.size() && components[slot] == c) {
+        components[slot] = nullptr;
+        componentsDirty = true;
+    }
+    slot = static_cast<size_t>(-1);
+    std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
+    std::replace(pendingStartSwap.begin(), pendingStartSwap.end(), c, static_cast<Component*>(nullptr));
+}
+
+size_t Engine::ComponentCount() const {
+    return static_cast<size_t>(std::count_if(components.begin(), components.end(), [](auto* c) { return c; }));
+}
+
+void Engine::CompactComponents() {
+    if (!componentsDirty) return;
+    size_t w = 0;
+    for (size_t r = 0; r < components.size(); ++r) {
+        if (!components[r]) continue;
+        components[w] = components[r];
+        LifecycleAccess::Slot(*components[w]) = w;
+        ++w;
+    }
+    components.resize(w);
+    componentsDirty = false;
+}
+
+void Engine::RunPendingStarts() {
+    if (pendingStart.empty()) return;
+    pendingStartSwap.clear();
+    pendingStartSwap.swap(pendingStart);
+    for (size_t i = 0; i < pendingStartSwap.size(); ++i) {
+        Component* c = pendingStartSwap[i];
+        if (!c) continue;
+        if (LifecycleAccess::IsAwoken(*c) && c->isActiveAndEnabled()) {
+            LifecycleAccess::Start(*c);
+        } else {
+            pendingStart.push_back(c);  // starts once it is active and enabled
+        }
+    }
+    pendingStartSwap.clear();
+}
+
+void Engine::ForEachComponent(void (*fn)(Component&)) {
+    // Components added during the walk are appended and wait for their Start.
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c || !LifecycleAccess::IsStarted(*c) || !c->isActiveAndEnabled()) continue;
+        fn(*c);
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        GuardCallback(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
+// ---- destruction --------------------------------------------------------------------------
+
+void Engine::QueueDestroy(GameObject* go) { destroyObjects.push_back(go); }
+void Engine::QueueDestroy(Component* c) { destroyComponents.push_back(c); }
+
+void Engine::FlushDestroyed() {
+    // OnDestroy may destroy more objects: loop until the queues are empty.
+    while (!destroyObjects.empty() || !destroyComponents.empty()) {
+        std::vector<Ref<Component>> comps(destroyComponents.begin(), destroyComponents.end());
+        destroyComponents.clear();
+        for (auto& r : comps)
+            if (Component* c = r.Get()) LifecycleAccess::DestroyNow(*c);
+        std::vector<Ref<GameObject>> objs(destroyObjects.begin(), destroyObjects.end());
+        destroyObjects.clear();
+        for (auto& r : objs)
+            if (GameObject* g = r.Get()) LifecycleAccess::DestroyNow(*g);
+    }
+    CompactComponents();
+    StopRoutinesOfInactiveOwners();
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+void Engine::AddRoot(const std::shared_ptr<RoutineContext>& ctx) {
+    auto prune = [](std::vector<std::weak_ptr<RoutineContext>>& v) {
+        if (v.size() >= 64 && v.size() == v.capacity())
+            v.erase(std::remove_if(v.begin(), v.end(), [](auto& w) { return w.expired(); }), v.end());
+    };
+    prune(allRoots);
+    allRoots.push_back(ctx);
+    if (ctx->bound) {
+        prune(boundRoots);
+        boundRoots.push_back(ctx);
+    }
+}
+
+void Engine::StopRoutinesOfInactiveOwners() {
+    for (auto& w : boundRoots) {
+        auto ctx = w.lock();
+        if (!ctx || ctx->stopped || ctx->finished) continue;
+        GameObject* owner = ctx->owner.Get();
+        if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) ctx->stopped = true;
+    }
+}
+
+void Engine::StopRoot(RoutineContext& ctx) {
+    ctx.stopped = true;
+    if (!ctx.finished && ctx.root) {
+        ctx.finished = true;
+        auto root = std::exchange(ctx.root, {});
+        root.destroy();
+    }
+}
+
+bool Engine::Stopped(Wait& w) {
+    RoutineContext& ctx = *w.ctx;
+    if (ctx.finished && !ctx.root) return true;
+    if (!ctx.stopped && ctx.bound) {
+        GameObject* owner = ctx.owner.Get();
+        if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) ctx.stopped = true;
+    }
+    if (ctx.stopped) {
+        StopRoot(ctx);
+        return true;
+    }
+    return false;
+}
+
+void Engine::DestroyAllRoutines() {
+    waits.clear();
+    incomingWaits.clear();
+    fixedWaits.clear();
+    fixedIncoming.clear();
+    for (auto& w : allRoots)
+        if (auto ctx = w.lock()) StopRoot(*ctx);
+    allRoots.clear();
+    boundRoots.clear();
+}
+
+void Engine::Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
+                      bool* cancelledOut) {
+    Wait w;
+    w.handle = h;
+    w.ctx = ctx;
+    w.req = std::move(req);
+    w.cancelledOut = cancelledOut;
+    w.frame = timeState.frameCount;
+    w.startReal = timeState.realtimeSinceStartup;
+    if (w.req.kind == WaitKind::FixedUpdate)
+        (inFixedPass ? fixedIncoming : fixedWaits).push_back(std::move(w));
+    else
+        (inTaskPass ? incomingWaits : waits).push_back(std::move(w));
+}
+
+void Engine::TaskPass(bool fixedPass) {
+    auto& list = fixedPass ? fixedWaits : waits;
+    auto& incoming = fixedPass ? fixedIncoming : incomingWaits;
+    bool& flag = fixedPass ? inFixedPass : inTaskPass;
+    flag = true;
+    keep.clear();
+    const auto& t = timeState;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Wait& w = list[i];
+        if (!w.ctx || Stopped(w)) continue;
+        bool ready = false;
+        if (w.req.token.IsCancellationRequested()) {
+            if (w.cancelledOut) *w.cancelledOut = true;
+            ready = true;
+        } else {
+            switch (w.req.kind) {
+                case WaitKind::Yield:
+                case WaitKind::FixedUpdate:
+                    ready = true;
+                    break;
+                case WaitKind::NextFrame:
+                    ready = t.frameCount > w.frame;
+                    break;
+                case WaitKind::Frames:
+                    ready = static_cast<double>(t.frameCount - w.frame) >= w.req.duration;
+                    break;
+                case WaitKind::Delay:
+                    if (w.req.delayType == DelayType::Realtime) {
+                        ready = t.realtimeSinceStartup - w.startReal >= w.req.duration - 1e-9;
+                    } else if (t.frameCount > w.frame) {
+                        w.elapsed += w.req.delayType == DelayType::DeltaTime ? t.deltaTime : t.unscaledDeltaTime;
+                        ready = w.elapsed >= w.req.duration - 1e-9;
+                    }
+                    break;
+                case WaitKind::WaitUntil:
+                    try {
+                        ready = w.req.predicate();
+                    } catch (const std::exception& e) {
+                        Log::Errorf("a wait condition threw: {}; the routine ends", e.what());
+                        StopRoot(*w.ctx);
+                        continue;
+                    }
+                    break;
+            }
+        }
+        if (ready) {
+            auto h = w.handle;
+            h.resume();
+        } else {
+            keep.push_back(std::move(list[i]));
+        }
+    }
+    list.swap(keep);
+    keep.clear();
+    for (auto& w : incoming) list.push_back(std::move(w));
+    incoming.clear();
+    flag = false;
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void Engine::RunFixedSteps() {
+    auto& t = timeState;
+    t.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    float frameDelta = t.deltaTime;
+    while (t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime && steps < t.maxFixedStepsPerFrame) {
+        t.inFixed = true;
+        t.deltaTime = t.fixedDeltaTime;
+        ForEachComponent([](Component& c) { GuardCallback(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(t.fixedDeltaTime);
+        TaskPass(true);
+        t.inFixed = false;
+        t.fixedTime += t.fixedDeltaTime;
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        ++steps;
+    }
+    // Capped catch-up: after a long hitch the game drops the backlog instead of spiralling.
+    if (steps == t.maxFixedStepsPerFrame) t.fixedAccumulator = std::min(t.fixedAccumulator, (double)t.fixedDeltaTime);
+    t.deltaTime = frameDelta;
+}
+
+void Engine::Step() {
+    auto& t = timeState;
+    double now = plat->Now();
+    if (first) {
+        startReal = lastReal = now;
+        first = false;
+    }
+    double unscaled = std::max(0.0, now - lastReal);
+    lastReal = now;
+    t.unscaledDeltaTime = static_cast<float>(unscaled);
+    t.deltaTime = static_cast<float>(std::min(unscaled, (double)t.maximumDeltaTime)) * t.timeScale;
+    t.time += t.deltaTime;
+    t.unscaledTime += unscaled;
+    t.realtimeSinceStartup = now - startReal;
+    ++t.frameCount;
+
+    if (!plat->PollEvents()) Application::Quit();
+    inputState.BeginFrame();
+    sceneState->Update();
+    Assets::Update();
+    RunPendingStarts();
+    RunFixedSteps();
+    RunPendingStarts();
+    ForEachComponent([](Component& c) { GuardCallback(c, "Update", [&] { c.Update(); }); });
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->AfterUpdate();
+    TaskPass(false);
+    ForEachComponent([](Component& c) { GuardCallback(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->LateStep();
+    plat->Render();
+    FlushDestroyed();
+}
+
+void Engine::Run(long long maxFrames) {
+    for (long long n = 0; maxFrames < 0 || n < maxFrames; ++n) {
+        double start = plat->Now();
+        Step();
+        if (Application::quitRequested()) break;
+        plat->WaitForNextFrame(start, timeState.targetFrameRate);
+    }
+}
+
+}  // namespace fg

@@ -1,0 +1,165 @@
+#pragma once
+// The frame loop. One Engine exists while the game (or a test) runs; the static services
+// (Time, Input, SceneManager, tasks) read the current one.
+//
+// Frame order: input -> pending scene loads -> Start of new components -> fixed steps
+// (FixedUpdate, systems' fixed step with physics and contacts, WaitForFixedUpdate resumptions)
+// -> Start of new components -> Update -> task pass -> LateUpdate -> systems' late step ->
+// render -> deferred destruction.
+#include <chrono>
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.hpp"
+#include "engine/core/Task.hpp"
+
+namespace fg {
+
+class Component;
+class GameObject;
+class Scene;
+class SceneManagerState;
+
+/// The clock, window and events of a backend. Headless: a manual clock and no window.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    /// Seconds of the real clock, read once at the start of each frame.
+    virtual double Now() = 0;
+    /// Feeds pointer events into Input; returns false when the user closed the window.
+    virtual bool PollEvents() { return true; }
+    /// Draws the frame.
+    virtual void Render() {}
+    /// Waits out the rest of the frame for the frame-rate cap (desktop only).
+    virtual void WaitForNextFrame(double /*frameStartSeconds*/, int /*targetFrameRate*/) {}
+    virtual bool IsHeadless() const = 0;
+};
+
+/// A part of the engine that runs at fixed points of each frame (physics, animation, audio).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void AfterUpdate() {}
+    virtual void LateStep() {}
+};
+
+struct TimeState {
+    float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, maximumDeltaTime = 1.0f / 3.0f;
+    double time = 0, unscaledTime = 0, realtimeSinceStartup = 0, fixedTime = 0;
+    long long frameCount = 0;
+    float timeScale = 1;
+    int targetFrameRate = -1;
+    bool inFixed = false;
+    int maxFixedStepsPerFrame = 8;
+    double fixedAccumulator = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<Platform> platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; asserts that one exists.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Runs one frame in the documented order.
+    void Step();
+    /// Runs frames until Application::Quit, the window closes or `maxFrames` (when >= 0) ran.
+    void Run(long long maxFrames = -1);
+
+    /// Registers a system; the engine owns it and runs systems in registration order.
+    template <class S, class... A>
+    S* AddSystem(A&&... args) {
+        auto s = std::make_unique<S>(std::forward<A>(args)...);
+        S* raw = s.get();
+        systems.push_back(std::move(s));
+        return raw;
+    }
+    template <class S>
+    S* GetSystem() const {
+        for (auto& s : systems)
+            if (auto* t = dynamic_cast<S*>(s.get())) return t;
+        return nullptr;
+    }
+
+    /// Tells every active component that the application was paused or resumed.
+    void SetApplicationPaused(bool paused);
+
+    Platform& platform() { return *plat; }
+    TimeState& time() { return timeState; }
+    InputState& input() { return inputState; }
+    SceneManagerState& scenes() { return *sceneState; }
+
+    // ---- used by GameObject/Component and the task awaiters ----
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void QueueDestroy(GameObject* go);
+    void QueueDestroy(Component* c);
+    void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
+                  bool* cancelledOut);
+    void AddRoot(const std::shared_ptr<RoutineContext>& ctx);
+    /// Marks routines whose owner is no longer active; their frames go at the next pass.
+    void StopRoutinesOfInactiveOwners();
+    /// Frees everything queued for destruction now (the end-of-frame step).
+    void FlushDestroyed();
+    /// Number of waits in the scheduler (tests and benchmarks).
+    size_t PendingWaitCount() const { return waits.size() + incomingWaits.size(); }
+    /// Components registered for callbacks (live ones).
+    size_t ComponentCount() const;
+
+private:
+    struct Wait {
+        std::coroutine_handle<> handle;
+        std::shared_ptr<RoutineContext> ctx;
+        WaitRequest req;
+        bool* cancelledOut = nullptr;
+        long long frame = 0;     // frame in which the wait began
+        double elapsed = 0;      // accumulated frame time for frame-measured delays
+        double startReal = 0;    // real clock at the start, for real-time delays
+    };
+
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void TaskPass(bool fixedPass);
+    void ForEachComponent(void (*fn)(Component&));
+    bool Stopped(Wait& w);
+    void StopRoot(RoutineContext& ctx);
+    void DestroyAllRoutines();
+    void CompactComponents();
+
+    std::unique_ptr<Platform> plat;
+    TimeState timeState;
+    InputState inputState;
+    std::unique_ptr<SceneManagerState> sceneState;
+    std::vector<std::unique_ptr<EngineSystem>> systems;
+
+    std::vector<Component*> components;  // creation order; nulls compacted at frame end
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> pendingStartSwap;
+    bool componentsDirty = false;
+
+    std::vector<Wait> waits;          // waits the coming pass handles
+    std::vector<Wait> incomingWaits;  // waits added during a pass, handled by the next one
+    std::vector<Wait> fixedWaits;
+    std::vector<Wait> fixedIncoming;
+    std::vector<Wait> keep;
+    bool inTaskPass = false;
+    bool inFixedPass = false;
+    std::vector<std::weak_ptr<RoutineContext>> boundRoots;
+    std::vector<std::weak_ptr<RoutineContext>> allRoots;
+
+    std::vector<GameObject*> destroyObjects;
+    std::vector<Component*> destroyComponents;
+    double startReal = 0;
+    double lastReal = 0;
+    bool first = true;
+};
+
+}  // namespace fg

@@ -1,0 +1,98 @@
+#include "engine/core/SceneManager.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace fg {
+
+SceneManagerState::SceneManagerState()
+    : active(std::make_unique<Scene>("Untitled")), persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+
+SceneManagerState::~SceneManagerState() = default;
+
+void SceneManagerState::DestroyAll() {
+    if (active) active->DestroyAllNow();
+    if (persistent) persistent->DestroyAllNow();
+}
+
+void SceneManagerState::Activate(const std::string& key) {
+    auto it = std::find_if(builders.begin(), builders.end(), [&](auto& b) { return b.first == key; });
+    // Single mode: the old scene goes first, so its objects' OnDestroy cannot undo what the new
+    // scene's objects set up in Awake.
+    active->DestroyAllNow();
+    active = std::make_unique<Scene>(key);
+    building = active.get();
+    try {
+        if (it != builders.end()) it->second();
+    } catch (const std::exception& e) {
+        Log::Errorf("scene {}: building failed: {}", key, e.what());
+    }
+    building = nullptr;
+}
+
+void SceneManagerState::Update() {
+    // Index loop: activating a scene may start another load.
+    for (size_t i = 0; i < loads.size(); ++i) {
+        auto op = loads[i];
+        if (op->done || op->failed) continue;
+        if (op->framesLoaded < loadFrames) {
+            ++op->framesLoaded;
+            op->prog = 0.9f * static_cast<float>(op->framesLoaded) / static_cast<float>(std::max(loadFrames, 1));
+            continue;
+        }
+        if (!op->allowSceneActivation) continue;
+        Activate(op->sceneKey);
+        op->prog = 1.0f;
+        op->done = true;
+    }
+    loads.erase(std::remove_if(loads.begin(), loads.end(), [](auto& op) { return op->done || op->failed; }),
+                loads.end());
+}
+
+void SceneManager::Register(const std::string& key, Builder builder) {
+    auto& b = Engine::Current().scenes().builders;
+    auto it = std::find_if(b.begin(), b.end(), [&](auto& e) { return e.first == key; });
+    if (it != b.end())
+        it->second = std::move(builder);
+    else
+        b.emplace_back(key, std::move(builder));
+}
+
+bool SceneManager::IsRegistered(const std::string& key) {
+    auto& b = Engine::Current().scenes().builders;
+    return std::any_of(b.begin(), b.end(), [&](auto& e) { return e.first == key; });
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& key,
+                                                                 bool allowSceneActivation) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneKey = key;
+    op->allowSceneActivation = allowSceneActivation;
+    if (!IsRegistered(key)) {
+        Log::Errorf("scene {} is not registered; the load never completes", key);
+        op->failed = true;
+        return op;
+    }
+    Engine::Current().scenes().loads.push_back(op);
+    return op;
+}
+
+bool SceneManager::LoadScene(const std::string& key) {
+    if (!IsRegistered(key)) {
+        Log::Errorf("scene {} is not registered", key);
+        return false;
+    }
+    Engine::Current().scenes().Activate(key);
+    return true;
+}
+
+Scene* SceneManager::ActiveScene() { return Engine::Current().scenes().active.get(); }
+Scene* SceneManager::PersistentScene() { return Engine::Current().scenes().persistent.get(); }
+void SceneManager::SetLoadFrames(int frames) { Engine::Current().scenes().loadFrames = std::max(frames, 0); }
+
+}  // namespace fg

@@ -1,0 +1,80 @@
+#include "engine/core/Task.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace detail {
+
+void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
+    if (p.exception) {
+        try {
+            std::rethrow_exception(p.exception);
+        } catch (const OperationCanceledException&) {
+            // A cancelled flow just ends.
+        } catch (const std::exception& e) {
+            Log::Errorf("unhandled exception in a routine: {}", e.what());
+        } catch (...) {
+            Log::Error("unhandled exception in a routine");
+        }
+    }
+    if (p.ctx) {
+        p.ctx->finished = true;
+        p.ctx->root = {};
+    }
+    h.destroy();
+}
+
+void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound) {
+    auto ctx = std::make_shared<RoutineContext>();
+    ctx->owner = owner;
+    ctx->bound = bound;
+    ctx->root = root;
+    p.ctx = ctx;
+    p.isRoot = true;
+    Engine::Current().AddRoot(ctx);
+    root.resume();  // runs to its first wait, like a routine started in place
+}
+
+void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
+              bool* cancelledOut) {
+    Engine::Current().Schedule(h, ctx, req, cancelledOut);
+}
+
+}  // namespace detail
+
+void StartBound(Task<void> task, GameObject* owner) {
+    auto h = task.Release();
+    if (!h) return;
+    if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) {
+        Log::Warningf("routine not started: its object {} is inactive", owner ? owner->name() : "(none)");
+        h.destroy();
+        return;
+    }
+    detail::RegisterRoot(h, h.promise(), Ref<GameObject>(owner), true);
+}
+
+WaitAwaiter Yield(CancellationToken token) { return WaitAwaiter({WaitKind::Yield, {}, 0, {}, std::move(token)}); }
+
+WaitAwaiter NextFrame(CancellationToken token) {
+    return WaitAwaiter({WaitKind::NextFrame, {}, 0, {}, std::move(token)});
+}
+
+WaitAwaiter Delay(double seconds, DelayType type, CancellationToken token) {
+    return WaitAwaiter({WaitKind::Delay, type, seconds, {}, std::move(token)});
+}
+
+WaitAwaiter DelayFrame(int frames, CancellationToken token) {
+    return WaitAwaiter({WaitKind::Frames, {}, static_cast<double>(frames), {}, std::move(token)});
+}
+
+WaitAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token) {
+    return WaitAwaiter({WaitKind::WaitUntil, {}, 0, std::move(predicate), std::move(token)});
+}
+
+WaitAwaiter WaitForFixedUpdate(CancellationToken token) {
+    return WaitAwaiter({WaitKind::FixedUpdate, {}, 0, {}, std::move(token)});
+}
+
+}  // namespace fg

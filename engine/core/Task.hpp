@@ -1,0 +1,269 @@
+#pragma once
+// Awaitable tasks on the frame loop (C++20 coroutines).
+//
+//   Task<void> Fade() { co_await Delay(0.5f); ... }
+//   Forget(Fade());                    // run detached; an escaping exception is logged
+//   component->StartRoutine(Fade());  // run bound to an object: stops with it
+//
+// Tasks are lazy: a Task starts when it is awaited or handed to Forget/StartRoutine. Every wait
+// goes through the engine's scheduler, which resumes coroutines only on the main thread in the
+// frame loop. A coroutine whose owner was deactivated or destroyed is destroyed, never resumed.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Cancellation.hpp"
+#include "engine/core/Object.hpp"
+
+namespace fg {
+
+class GameObject;
+
+/// What keeps track of one running chain of coroutines (a root and everything it awaits).
+struct RoutineContext {
+    Ref<GameObject> owner;   // set for bound routines
+    bool bound = false;
+    bool stopped = false;    // owner gone or inactive: destroy instead of resuming
+    bool finished = false;
+    std::coroutine_handle<> root;
+};
+
+namespace detail {
+
+struct PromiseBase {
+    std::coroutine_handle<> continuation;
+    std::shared_ptr<RoutineContext> ctx;
+    std::exception_ptr exception;
+    struct JoinState* join = nullptr;
+    bool isRoot = false;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { exception = std::current_exception(); }
+};
+
+struct JoinState {
+    int remaining = 0;
+    std::coroutine_handle<> parent;
+    std::exception_ptr firstException;
+};
+
+/// Called when a root routine ends: logs what escaped and frees the frame.
+void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept;
+
+struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+        PromiseBase& p = h.promise();
+        if (p.join) {
+            if (p.exception && !p.join->firstException) p.join->firstException = p.exception;
+            if (--p.join->remaining == 0) return p.join->parent;
+            return std::noop_coroutine();
+        }
+        if (p.continuation) return p.continuation;
+        if (p.isRoot) FinishRoot(h, p);
+        return std::noop_coroutine();
+    }
+    void await_resume() noexcept {}
+};
+
+void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound);
+
+}  // namespace detail
+
+template <class T = void>
+class [[nodiscard]] Task;
+
+template <class T>
+class [[nodiscard]] Task {
+public:
+    struct promise_type : detail::PromiseBase {
+        std::optional<T> value;
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
+        template <class U>
+        void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : handle(h) {}
+    Task(Task&& o) noexcept : handle(std::exchange(o.handle, {})) {}
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) { Reset(); handle = std::exchange(o.handle, {}); }
+        return *this;
+    }
+    ~Task() { Reset(); }
+
+    bool await_ready() const noexcept { return !handle || handle.done(); }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+        handle.promise().continuation = parent;
+        handle.promise().ctx = parent.promise().ctx;
+        return handle;
+    }
+    T await_resume() {
+        auto& p = handle.promise();
+        if (p.exception) std::rethrow_exception(p.exception);
+        return std::move(*p.value);
+    }
+    Handle Release() { return std::exchange(handle, {}); }
+    Handle RawHandle() const { return handle; }
+
+private:
+    void Reset() {
+        if (handle) handle.destroy();
+        handle = {};
+    }
+    Handle handle;
+};
+
+template <>
+class [[nodiscard]] Task<void> {
+public:
+    struct promise_type : detail::PromiseBase {
+        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        detail::FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    explicit Task(Handle h) : handle(h) {}
+    Task(Task&& o) noexcept : handle(std::exchange(o.handle, {})) {}
+    Task& operator=(Task&& o) noexcept {
+        if (this != &o) { Reset(); handle = std::exchange(o.handle, {}); }
+        return *this;
+    }
+    ~Task() { Reset(); }
+
+    bool await_ready() const noexcept { return !handle || handle.done(); }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+        handle.promise().continuation = parent;
+        handle.promise().ctx = parent.promise().ctx;
+        return handle;
+    }
+    void await_resume() {
+        if (handle && handle.promise().exception) std::rethrow_exception(handle.promise().exception);
+    }
+    Handle Release() { return std::exchange(handle, {}); }
+    Handle RawHandle() const { return handle; }
+
+private:
+    void Reset() {
+        if (handle) handle.destroy();
+        handle = {};
+    }
+    Handle handle;
+};
+
+/// Starts `task` detached. An exception escaping it is written to the error log and ends only
+/// this flow (a cancellation ends it silently). Main thread.
+template <class T>
+void Forget(Task<T> task) {
+    auto h = task.Release();
+    if (!h) return;
+    detail::RegisterRoot(h, h.promise(), {}, false);
+}
+
+/// Starts `task` bound to `owner`: it is destroyed when the owner is deactivated or destroyed.
+void StartBound(Task<void> task, GameObject* owner);
+
+// ---- awaiters ---------------------------------------------------------------------------
+
+enum class DelayType {
+    DeltaTime,          // game time, scaled, accumulated frame by frame
+    UnscaledDeltaTime,  // unscaled frame deltas accumulated frame by frame
+    Realtime,           // the real-time clock, regardless of time scale
+};
+
+enum class WaitKind { Yield, NextFrame, Frames, Delay, WaitUntil, FixedUpdate };
+
+struct WaitRequest {
+    WaitKind kind = WaitKind::Yield;
+    DelayType delayType = DelayType::DeltaTime;
+    double duration = 0;
+    std::function<bool()> predicate;
+    CancellationToken token;
+};
+
+namespace detail {
+void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
+              bool* cancelledOut);
+}
+
+/// The awaitable returned by every wait below. Throws OperationCanceledException on resume when
+/// its token was cancelled during the wait.
+class [[nodiscard]] WaitAwaiter {
+public:
+    explicit WaitAwaiter(WaitRequest r) : req(std::move(r)) {}
+    bool await_ready() const noexcept { return false; }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        detail::Schedule(h, h.promise().ctx, req, &cancelled);
+    }
+    void await_resume() const {
+        if (cancelled) throw OperationCanceledException();
+    }
+
+private:
+    WaitRequest req;
+    bool cancelled = false;
+};
+
+/// Resumes at the next task pass (this frame's, when it has not run yet).
+WaitAwaiter Yield(CancellationToken token = {});
+/// Resumes at the task pass of a later frame.
+WaitAwaiter NextFrame(CancellationToken token = {});
+/// Resumes after `seconds`. Game-time delays are measured frame by frame from the next frame on
+/// and never end while the time scale is 0; real-time delays ignore the time scale.
+WaitAwaiter Delay(double seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+/// Resumes after `frames` later frames.
+WaitAwaiter DelayFrame(int frames, CancellationToken token = {});
+/// Polls `predicate` once per frame, first at the next task pass; resumes when it holds.
+WaitAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+/// Resumes right after the next fixed step.
+WaitAwaiter WaitForFixedUpdate(CancellationToken token = {});
+
+/// Runs every task at once and resumes when all have ended; rethrows the first exception.
+class [[nodiscard]] WhenAllAwaiter {
+public:
+    explicit WhenAllAwaiter(std::vector<Task<void>> t) : tasks(std::move(t)) {}
+    bool await_ready() const noexcept { return tasks.empty(); }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> parent) {
+        join.parent = parent;
+        join.remaining = static_cast<int>(tasks.size()) + 1;  // +1 guards against finishing mid-start
+        for (auto& t : tasks) {
+            auto h = t.RawHandle();
+            h.promise().ctx = parent.promise().ctx;
+            h.promise().join = &join;
+            h.resume();
+        }
+        return --join.remaining != 0;
+    }
+    void await_resume() {
+        if (join.firstException) std::rethrow_exception(join.firstException);
+    }
+
+private:
+    std::vector<Task<void>> tasks;
+    detail::JoinState join;
+};
+
+inline WhenAllAwaiter WhenAll(std::vector<Task<void>> tasks) { return WhenAllAwaiter(std::move(tasks)); }
+template <class... T>
+WhenAllAwaiter WhenAll(Task<void>&& first, T&&... rest) {
+    std::vector<Task<void>> v;
+    v.push_back(std::move(first));
+    (v.push_back(std::move(rest)), ...);
+    return WhenAllAwaiter(std::move(v));
+}
+
+}  // namespace fg

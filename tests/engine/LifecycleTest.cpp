@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "tests/testkit/EngineHarness.hpp"
+
+using namespace fg;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i) : id(std::move(i)) {}
+    void Awake() override { calls.push_back(id + ":Awake"); }
+    void OnEnable() override { calls.push_back(id + ":OnEnable"); }
+    void Start() override { calls.push_back(id + ":Start"); }
+    void Update() override { calls.push_back(id + ":Update"); }
+    void LateUpdate() override { calls.push_back(id + ":LateUpdate"); }
+    void FixedUpdate() override { calls.push_back(id + ":FixedUpdate"); }
+    void OnDisable() override { calls.push_back(id + ":OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ":OnDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { calls.clear(); }
+    test::EngineHarness h{0.02};
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentOnActiveObject) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivation) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>("a");
+    EXPECT_TRUE(calls.empty());
+    h.Step();
+    EXPECT_TRUE(calls.empty()) << "no Start or Update while inactive";
+    go->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, FrameOrderStartBeforeUpdateThenLateUpdate) {
+    GameObject::Create("a")->AddComponent<Recorder>("a");
+    calls.clear();
+    h.Step();  // first frame: zero delta, no fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+    calls.clear();
+    h.Step();  // 0.02 s frame: exactly one fixed step before Update
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrame) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Recorder>("a");
+    Ref<GameObject> ref(go);
+    h.Step();
+    calls.clear();
+    GameObject::Destroy(go);
+    EXPECT_TRUE(ref) << "still alive until the frame ends";
+    EXPECT_TRUE(calls.empty());
+    h.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyInsideUpdateStillLetsOthersUpdateThisFrame) {
+    struct Killer : Component {
+        GameObject* victim = nullptr;
+        void Update() override { GameObject::Destroy(victim); }
+    };
+    auto* a = GameObject::Create("killer");
+    auto* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("b");
+    a->AddComponent<Killer>()->victim = b;
+    h.Step();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "b:Update"), calls.end());
+    EXPECT_EQ(calls.back(), "b:OnDestroy");
+    EXPECT_EQ(h.Get().ComponentCount(), 1u);
+}
+
+TEST_F(LifecycleTest, HandleToComponentReadsEmptyAfterParentDestroyed) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    Ref<Recorder> r(child->AddComponent<Recorder>("c"));
+    GameObject::Destroy(parent);
+    h.Step();
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndReactivatingEnables) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    child->AddComponent<Recorder>("c");
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnDisable"}));
+    calls.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:OnEnable"})) << "Awake runs once only";
+}
+
+TEST_F(LifecycleTest, WorldTransformFollowsParentAndSurvivesZeroScale) {
+    auto* parent = GameObject::Create("p");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 2, 0});
+    auto* child = GameObject::Create("c", parent);
+    child->transform().SetLocalPosition({1, 0, 0});
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    child->transform().SetPosition({10, 4, 5});
+    Vec3 l = child->transform().localPosition();
+    EXPECT_NEAR(l.x, 2, 1e-4);
+    EXPECT_NEAR(l.y, 0, 1e-4);
+    EXPECT_EQ(l.z, 0) << "zero z-scale collapses z instead of producing inf";
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndHoldsActivation) {
+    SceneManager::Register("Next", [] { GameObject::Create("fresh")->AddComponent<Recorder>("fresh"); });
+    auto* old = GameObject::Create("old");
+    old->AddComponent<Recorder>("old");
+    auto* kept = GameObject::Create("kept");
+    GameObject::DontDestroyOnLoad(kept);
+    Ref<GameObject> oldRef(old), keptRef(kept);
+    auto op = SceneManager::LoadSceneAsync("Next", false);
+    h.Step(20);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(oldRef);
+    op->allowSceneActivation = true;
+    EXPECT_FALSE(op->isDone()) << "activation completes on a later frame";
+    h.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(oldRef);
+    EXPECT_TRUE(keptRef);
+    EXPECT_NE(GameObject::Find("fresh"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene()->key(), "Next");
+}
+
+TEST_F(LifecycleTest, FindFirstObjectOfTypeSkipsInactiveUnlessAsked) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("a");
+    a->SetActive(false);
+    EXPECT_EQ(GameObject::FindFirstObjectOfType<Recorder>(), nullptr);
+    EXPECT_NE(GameObject::FindFirstObjectOfType<Recorder>(true), nullptr);
+    auto* b = GameObject::Create("b");
+    auto* rb = b->AddComponent<Recorder>("b");
+    EXPECT_EQ(GameObject::FindFirstObjectOfType<Recorder>(), rb);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndLoopGoesOn) {
+    struct Thrower : Component {
+        int n = 0;
+        void Update() override {
+            ++n;
+            throw std::runtime_error("boom");
+        }
+    };
+    auto* t = GameObject::Create("t")->AddComponent<Thrower>();
+    h.Step(3);
+    EXPECT_EQ(t->n, 3);
+    EXPECT_EQ(h.log.Count(LogLevel::Error, "boom"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+#include "tests/testkit/EngineHarness.hpp"
+#include "tests/testkit/TempDir.hpp"
