@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release build and starts the game in a window.
+# Extra arguments go to the game (try --help).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release -j "$(nproc 2>/dev/null || echo 4)"
+exec build/release/fangsgears "$@"
