@@ -1,0 +1,59 @@
+// Steady-state frames of the loop must not touch the heap: a phone game that allocates every
+// frame stutters once the allocator has to find memory. This binary counts every allocation.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Task.hpp"
+#include "tests/testkit/EngineHarness.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace fg;
+
+namespace {
+
+struct Spinner : Component {
+    float angle = 0;
+    void Update() override { transform().SetLocalRotation(angle += 1.0f); }
+    void FixedUpdate() override { angle *= 0.999f; }
+    void LateUpdate() override { angle += 0.5f; }
+};
+
+TEST(FrameAllocationTest, SteadyFramesWithComponentsAndPendingDelaysDoNotAllocate) {
+    test::EngineHarness h;
+    for (int i = 0; i < 1000; ++i) GameObject::Create("spinner")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i) Forget([]() -> Task<void> { co_await Delay(1e6); }());
+    int resumes = 0;
+    Forget([](int* n) -> Task<void> {
+        for (;;) {
+            co_await NextFrame();
+            ++*n;
+        }
+    }(&resumes));
+    h.Step(10);  // warm-up: Start calls, vectors reach their working size
+
+    long before = allocations.load();
+    h.Step(100);
+    long during = allocations.load() - before;
+    EXPECT_EQ(during, 0) << "heap allocations in 100 steady frames";
+    EXPECT_GE(resumes, 100);
+}
+
+}  // namespace
