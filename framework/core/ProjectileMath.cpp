@@ -1,0 +1,98 @@
+#include "framework/core/ProjectileMath.hpp"
+
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace {
+
+// Points at x = step * i for i = 0..iterations, on the arc of the given speed and angle.
+std::vector<Vec2> ArcPoints(const char* caller, int iterations, float speed, float step, float gravity,
+                            float angle) {
+    std::vector<Vec2> points;
+    if (iterations < 0) {
+        Log::Errorf("ProjectileMath.{}: iterations {} must not be negative", caller, iterations);
+        return points;
+    }
+    float vx = speed * std::cos(angle);
+    float vy = speed * std::sin(angle);
+    if (std::fabs(vx) <= 1e-5f) {
+        Log::Errorf("ProjectileMath.{}: a shot with no horizontal speed has no arc", caller);
+        return points;
+    }
+    points.reserve(static_cast<size_t>(iterations) + 1);
+    for (int i = 0; i <= iterations; ++i) {
+        float x = step * static_cast<float>(i);
+        float t = x / vx;
+        points.push_back({x, vy * t - 0.5f * gravity * t * t});
+    }
+    return points;
+}
+
+}  // namespace
+
+bool ProjectileMath::LaunchAngle(float speed, float distance, float yOffset, float gravity, float& angle0,
+                                 float& angle1) {
+    angle0 = 0;
+    angle1 = 0;
+    if (!(gravity > 0) || !(distance > 0)) {
+        Log::Errorf("ProjectileMath.LaunchAngle: gravity {} and distance {} must be positive", gravity,
+                    distance);
+        return false;
+    }
+    float v2 = speed * speed;
+    float v4 = v2 * v2;
+    float reach = gravity * (gravity * distance * distance + 2 * yOffset * v2);
+    if (reach > v4) return false;
+    float root = std::sqrt(v4 - reach);
+    angle0 = std::atan((v2 + root) / (gravity * distance));
+    angle1 = std::atan((v2 - root) / (gravity * distance));
+    return true;
+}
+
+float ProjectileMath::LaunchSpeed(float distance, float yOffset, float gravity, float angle) {
+    if (!(gravity > 0) || !(distance > 0)) {
+        Log::Errorf("ProjectileMath.LaunchSpeed: gravity {} and distance {} must be positive", gravity,
+                    distance);
+        return 0;
+    }
+    float c = std::cos(angle);
+    float climb = 2 * distance * std::sin(angle) + 2 * yOffset * c;
+    // cos <= 0 never moves toward the target; climb <= 0 cannot rise to it at any speed.
+    if (!(c > 0) || !(climb > 0)) return 0;
+    return std::sqrt(gravity) * distance * std::sqrt(1 / c) / std::sqrt(climb);
+}
+
+float ProjectileMath::TimeOfFlight(float speed, float angle, float yOffset, float gravity) {
+    if (!(gravity > 0)) {
+        Log::Errorf("ProjectileMath.TimeOfFlight: gravity {} must be positive", gravity);
+        return 0;
+    }
+    float vy = speed * std::sin(angle);
+    float disc = vy * vy + 2 * gravity * yOffset;
+    if (disc < 0) return 0;  // the target height is above the top of the arc
+    return (vy + std::sqrt(disc)) / gravity;
+}
+
+std::vector<Vec2> ProjectileMath::ProjectileArcPoints(int iterations, float speed, float distance,
+                                                      float gravity, float angle) {
+    if (iterations == 0) {
+        // The spacing is distance / iterations: with no steps there is no arc to space.
+        Log::Error(
+            "ProjectileMath.ProjectileArcPoints: iterations 0 leaves no steps to spread the distance over");
+        return {};
+    }
+    float step = distance / static_cast<float>(iterations);
+    return ArcPoints("ProjectileArcPoints", iterations, speed, step, gravity, angle);
+}
+
+std::vector<Vec2> ProjectileMath::NewProjectileArcPoints(int iterations, float speed, float angle,
+                                                         float gravity, int power) {
+    float step = static_cast<float>(power) * 0.02f;
+    if (step < 0.01f) step = 0.01f;
+    if (step > 1.8f) step = 1.8f;
+    return ArcPoints("NewProjectileArcPoints", iterations, speed, step, gravity, angle);
+}
+
+}  // namespace fg

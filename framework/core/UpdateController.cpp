@@ -1,0 +1,48 @@
+#include "framework/core/UpdateController.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+
+namespace fg {
+
+void UpdateController::Awake() {
+    if (instance) {
+        GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    listUpdates.clear();
+    GameObject::DontDestroyOnLoad(&gameObject());
+}
+
+void UpdateController::RegisterUpdater(IUpdatable* updatable, UpdateMode /*updateMode*/,
+                                       UpdateMode /*fixedUpdateMode*/) {
+    if (!updatable) {
+        Log::Error("UpdateController.RegisterUpdater: nothing to register (null)");
+        return;
+    }
+    if (std::find(listUpdates.begin(), listUpdates.end(), updatable) != listUpdates.end()) return;
+    listUpdates.push_back(updatable);
+}
+
+void UpdateController::DeregisterUpdate(IUpdatable* update) {
+    auto it = std::find(listUpdates.begin(), listUpdates.end(), update);
+    if (it != listUpdates.end()) listUpdates.erase(it);
+}
+
+// Index loops reading the size each time: a call may register or deregister objects.
+void UpdateController::Update() {
+    for (size_t i = 0; i < listUpdates.size(); ++i) listUpdates[i]->BatchUpdate();
+}
+
+void UpdateController::LateUpdate() {
+    for (size_t i = 0; i < listUpdates.size(); ++i) listUpdates[i]->BatchLateUpdate();
+}
+
+void UpdateController::FixedUpdate() {
+    for (size_t i = 0; i < listUpdates.size(); ++i) listUpdates[i]->BatchFixedUpdate();
+}
+
+}  // namespace fg
