@@ -33,10 +33,10 @@ private:
     std::filesystem::path path;
 };
 
-// About 2 KB once written: the shape of a player record with a small board.
+// About 2 KB once written: the shape of a player record with a board of 42 units.
 nlohmann::json PlayerRecord(int n) {
     nlohmann::json board = nlohmann::json::array();
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 42; ++i)
         board.push_back({{"tile", i}, {"kind", "melee"}, {"level", (i + n) % 7 + 1}, {"id", 1000 + i}});
     return {{"coins", 1000 + n}, {"level", n}, {"name", "player"}, {"board", board}};
 }

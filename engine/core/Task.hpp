@@ -8,6 +8,11 @@
 // Tasks are lazy: a Task starts when it is awaited or handed to Forget/StartRoutine. Every wait
 // goes through the engine's scheduler, which resumes coroutines only on the main thread in the
 // frame loop. A coroutine whose owner was deactivated or destroyed is destroyed, never resumed.
+//
+// GCC 12 destroys temporaries inside a co_await expression twice. Name an awaiter whose
+// arguments own something (a lambda with captures, a string, a shared_ptr) before awaiting it:
+//   auto ready = WaitUntil([req] { return req->Poll(); });
+//   co_await ready;
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -1,0 +1,63 @@
+#include "engine/io/DataDir.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace {
+
+constexpr const char* kFolderName = "fangsgears";
+
+std::filesystem::path HomeDir() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    // A service or a test harness may run without $HOME; the account still has a home folder.
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    // The XDG rules say a relative $XDG_DATA_HOME is invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        std::filesystem::path p(xdg);
+        if (p.is_absolute()) return p / kFolderName;
+    }
+    std::filesystem::path home = HomeDir();
+    if (home.empty()) {
+        std::filesystem::path here = std::filesystem::current_path() / kFolderName;
+        Log::Warningf("DataDir: no home folder is known; using {}", here.string());
+        return here;
+    }
+    return home / ".local" / "share" / kFolderName;
+}
+
+bool EnsureDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        Log::Errorf("DataDir: cannot create folder {}: {}", dir.string(), ec.message());
+        return false;
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        Log::Errorf("DataDir: {} exists and is not a folder", dir.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fg

@@ -1,0 +1,16 @@
+#pragma once
+// The one folder that holds the player's data: the save database, the log and the analytics file.
+#include <filesystem>
+
+namespace fg {
+
+/// The default data folder: $XDG_DATA_HOME/fangsgears when that is set to an absolute path, else
+/// $HOME/.local/share/fangsgears (the account's home from the password database when $HOME is unset).
+/// Does not create it. Any thread.
+std::filesystem::path DefaultDataDir();
+
+/// Creates `dir` and its parents when missing. Returns true when `dir` is (now) a folder; logs an
+/// error and returns false when it cannot be created or a non-folder is in the way. Any thread.
+bool EnsureDir(const std::filesystem::path& dir);
+
+}  // namespace fg

@@ -1,0 +1,122 @@
+#include "engine/io/SaveFile.hpp"
+
+#include <sqlite3.h>
+
+#include <map>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/StatementReset.hpp"
+#include "engine/io/Storage.hpp"
+#include "engine/io/StorageDb.hpp"
+
+namespace fg {
+namespace {
+
+// Without an open Storage values live here for the current closed period only.
+struct MemoryStore {
+    std::map<std::string, std::string, std::less<>> texts;
+    uint64_t session = 0;
+};
+
+MemoryStore& Memory() {
+    static MemoryStore store;
+    if (store.session != StorageDb::Session()) {
+        store.texts.clear();
+        store.session = StorageDb::Session();
+        Log::Warning("SaveFile: no storage is open; save values are kept in memory only");
+    }
+    return store;
+}
+
+void BindKey(sqlite3_stmt* st, std::string_view key) {
+    BindText(st, 1, key);
+}
+
+}  // namespace
+
+bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
+    std::string text;
+    try {
+        text = value.dump();
+    } catch (const nlohmann::json::exception& e) {
+        // Invalid UTF-8 in a string: writing it would make a value that never loads again.
+        Log::Errorf("SaveFile: \"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
+        return false;
+    }
+    return SaveText(key, text);
+}
+
+std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
+    std::optional<std::string> text = LoadText(key);
+    if (!text) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded()) {
+        Log::Errorf("SaveFile: the value under \"{}\" is not valid JSON; using the default", key);
+        return std::nullopt;
+    }
+    return value;
+}
+
+nlohmann::json SaveFile::Load(std::string_view key, const nlohmann::json& defaultValue) {
+    std::optional<nlohmann::json> value = LoadParsed(key);
+    return value ? std::move(*value) : defaultValue;
+}
+
+void SaveFile::ReportConversionError(std::string_view key, std::string_view what) {
+    Log::Errorf("SaveFile: the value under \"{}\" does not have the expected shape ({}); using the default",
+                key, what);
+}
+
+bool SaveFile::KeyExists(std::string_view key) {
+    if (!Storage::IsOpen()) return Memory().texts.count(key) > 0;
+    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveHas);
+    StatementReset reset(st);
+    BindKey(st, key);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) StorageDb::ReportReadError(rc, "SaveFile::KeyExists");
+    return rc == SQLITE_ROW;
+}
+
+std::optional<std::string> SaveFile::LoadText(std::string_view key) {
+    if (!Storage::IsOpen()) {
+        auto& texts = Memory().texts;
+        auto it = texts.find(key);
+        if (it == texts.end()) return std::nullopt;
+        return it->second;
+    }
+    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveGet);
+    StatementReset reset(st);
+    BindKey(st, key);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        StorageDb::ReportReadError(rc, "SaveFile::Load");
+        return std::nullopt;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+}
+
+bool SaveFile::SaveText(std::string_view key, std::string_view text) {
+    if (!Storage::IsOpen()) {
+        Memory().texts.insert_or_assign(std::string(key), std::string(text));
+        return true;
+    }
+    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveSet);
+    BindKey(st, key);
+    BindText(st, 2, text);
+    return StorageDb::StepWrite(st, "SaveFile::Save", key);
+}
+
+bool SaveFile::DeleteKey(std::string_view key) {
+    if (!Storage::IsOpen()) {
+        auto& texts = Memory().texts;
+        if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
+        return true;
+    }
+    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveDelete);
+    BindKey(st, key);
+    return StorageDb::StepWrite(st, "SaveFile::DeleteKey", key);
+}
+
+}  // namespace fg

@@ -1,0 +1,272 @@
+#include "engine/io/Storage.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/DataDir.hpp"
+#include "engine/io/StorageDb.hpp"
+
+namespace fg {
+namespace {
+
+constexpr const char* kFileName = "save.db";
+constexpr int kSchemaVersion = 1;
+// Long enough to ride out another connection's commit or checkpoint, short enough that a second
+// copy of the game holding the file does not freeze this one at start.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS save_values(key TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL);"
+    "PRAGMA user_version = 1;"  // kSchemaVersion
+    "COMMIT;";
+
+// What a failed attempt means for the file: Bad files go aside, Unavailable ones stay untouched.
+enum class Outcome { Ok, Bad, Unavailable };
+
+struct Attempt {
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+    sqlite3* db = nullptr;
+    StorageDb::Statements statements{};
+};
+
+// Only the content of the file can make it unreadable for good. A lock, a full disk or a
+// permission problem says nothing about the save, so such a file must stay where it is.
+Outcome Classify(int rc) {
+    int primary = rc & 0xff;
+    return (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) ? Outcome::Bad : Outcome::Unavailable;
+}
+
+void CloseConnection(sqlite3* db, StorageDb::Statements& statements) {
+    StorageDb::FinalizeAll(statements);
+    if (db && sqlite3_close(db) != SQLITE_OK) sqlite3_close_v2(db);
+}
+
+Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statements& statements) {
+    CloseConnection(db, statements);
+    return Attempt{outcome, std::move(reason), nullptr, {}};
+}
+
+// Runs a statement that yields at most one interesting row; `firstColumn` receives column 0 of the
+// first row as text. Returns the final step result (SQLITE_DONE on success).
+int QueryFirst(sqlite3* db, const char* sql, std::string* firstColumn) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (first && firstColumn) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            *firstColumn = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+Attempt TryOpen(const std::filesystem::path& path) {
+    StorageDb::Statements statements{};
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        return Fail(db, Classify(rc), reason, statements);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Closing the last connection normally copies the WAL into the file and deletes it. Until the
+    // database is known to be good and ready, a close must leave both as they are, so that a bad
+    // set goes aside with its log.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    auto failWith = [&](int code, const std::string& step) {
+        return Fail(db, Classify(code), step + ": " + sqlite3_errmsg(db), statements);
+    };
+
+    // Everything up to the schema check only reads, so a file that turns out to be bad goes
+    // aside as it was found (SQLite may still roll back a hot journal left by a crash, and
+    // rebuilds the -shm index, which holds no data).
+    // A full pass over a file this small costs little at start and finds damage now, before the
+    // game writes over it, rather than halfway through a session.
+    std::string check;
+    if ((rc = QueryFirst(db, "PRAGMA quick_check", &check)) != SQLITE_DONE) return failWith(rc, "reading");
+    if (check != "ok") return Fail(db, Outcome::Bad, "damaged: " + check, statements);
+
+    std::string versionText;
+    if ((rc = QueryFirst(db, "PRAGMA user_version", &versionText)) != SQLITE_DONE)
+        return failWith(rc, "reading the schema version");
+    long version = std::strtol(versionText.c_str(), nullptr, 10);
+    if (version < 0 || version > kSchemaVersion)
+        return Fail(db, Outcome::Bad,
+                    "unknown schema version " + versionText + " (this game writes " +
+                        std::to_string(kSchemaVersion) + ")",
+                    statements);
+
+    // A table of ours with other columns is someone else's file or a damaged one.
+    static constexpr std::array<std::pair<const char*, const char*>, 2> kShapes = {{
+        {"prefs", "SELECT key, type, value FROM prefs LIMIT 0"},
+        {"save_values", "SELECT key, json FROM save_values LIMIT 0"},
+    }};
+    int tablesFound = 0;
+    for (const auto& [table, probe] : kShapes) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st,
+                                nullptr);
+        if (rc != SQLITE_OK) return failWith(rc, "reading the schema");
+        sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+        rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc == SQLITE_DONE) continue;
+        if (rc != SQLITE_ROW) return failWith(rc, "reading the schema");
+        ++tablesFound;
+        sqlite3_stmt* shape = nullptr;
+        rc = sqlite3_prepare_v2(db, probe, -1, &shape, nullptr);
+        sqlite3_finalize(shape);
+        if (rc != SQLITE_OK) {
+            if (Classify(rc) == Outcome::Unavailable && (rc & 0xff) != SQLITE_ERROR)
+                return failWith(rc, "reading the schema");
+            return Fail(db, Outcome::Bad,
+                        std::string("table ") + table + " has an unexpected shape: " + sqlite3_errmsg(db),
+                        statements);
+        }
+    }
+
+    std::string mode;
+    if ((rc = QueryFirst(db, "PRAGMA journal_mode = WAL", &mode)) != SQLITE_DONE)
+        return failWith(rc, "switching to WAL mode");
+    if (mode != "wal")
+        Log::Warningf(
+            "Storage: {} cannot use WAL mode (journal mode is \"{}\"); writes stay atomic but slower",
+            path.string(), mode);
+    // NORMAL: in WAL mode a commit has been written to the log file before COMMIT returns, so a
+    // killed process loses nothing it committed; only a power cut or OS crash can drop the last
+    // commits (never corrupt the file). FULL would add an fsync to every preference write on the
+    // frame thread.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failWith(rc, "setting synchronous mode");
+
+    if (tablesFound < static_cast<int>(kShapes.size()) || version != kSchemaVersion) {
+        if ((rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failWith(rc, "creating the tables");
+    }
+
+    if ((rc = StorageDb::PrepareAll(db, statements)) != SQLITE_OK)
+        return failWith(rc, "preparing statements");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Attempt{Outcome::Ok, {}, db, statements};
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, const char* suffix) {
+    return p.parent_path() / (p.filename().string() + suffix);
+}
+
+// Renames the file and its -wal/-shm aside under a name no earlier copy uses. Returns the new
+// path of the main file, or nothing (logged) when the set could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+    const std::string stamp = TimeStamp();
+    std::filesystem::path aside;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::string name = n > 1 ? fmt::format("{}.corrupt-{}-{}", path.filename().string(), stamp, n)
+                                 : fmt::format("{}.corrupt-{}", path.filename().string(), stamp);
+        aside = path.parent_path() / name;
+        if (!std::filesystem::exists(aside, ec) && !std::filesystem::exists(WithSuffix(aside, "-wal"), ec) &&
+            !std::filesystem::exists(WithSuffix(aside, "-shm"), ec))
+            break;
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::Errorf("Storage: cannot move {} aside to {}: {}", path.string(), aside.string(), ec.message());
+        return std::nullopt;
+    }
+    // A log left beside a fresh database would be replayed into it, so it must go with its file.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        auto from = WithSuffix(path, suffix);
+        if (!std::filesystem::exists(from, ec)) continue;
+        auto to = WithSuffix(aside, suffix);
+        std::filesystem::rename(from, to, ec);
+        if (ec) {
+            Log::Errorf("Storage: cannot move {} aside to {}: {}", from.string(), to.string(), ec.message());
+            return std::nullopt;
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+bool Storage::Open(const std::filesystem::path& dataDir) {
+    Close();
+    if (!EnsureDir(dataDir)) {
+        Log::Errorf("Storage: no data folder; progress is kept in memory only");
+        return false;
+    }
+    const std::filesystem::path path = dataDir / kFileName;
+    Attempt attempt = TryOpen(path);
+    if (attempt.outcome == Outcome::Bad) {
+        auto aside = MoveAside(path);
+        if (!aside) {
+            Log::Errorf(
+                "Storage: {} cannot be read ({}) and could not be moved aside; no new database was "
+                "started over it and progress is kept in memory only",
+                path.string(), attempt.reason);
+            return false;
+        }
+        Log::Errorf("Storage: {} cannot be read ({}); moved it aside to {} and started a new database",
+                    path.string(), attempt.reason, aside->string());
+        attempt = TryOpen(path);
+    }
+    if (attempt.outcome != Outcome::Ok) {
+        Log::Errorf("Storage: cannot open {}: {}; it is left untouched and progress is kept in memory only",
+                    path.string(), attempt.reason);
+        return false;
+    }
+    StorageDb::Attach(attempt.db, attempt.statements, path);
+    Log::Infof("Storage: opened {}", path.string());
+    return true;
+}
+
+void Storage::Close() {
+    StorageDb::Detach();
+}
+
+bool Storage::IsOpen() {
+    return StorageDb::Connection() != nullptr;
+}
+
+std::filesystem::path Storage::Path() {
+    return StorageDb::Path();
+}
+
+sqlite3* Storage::Connection() {
+    return StorageDb::Connection();
+}
+
+StorageBatch::StorageBatch() {
+    session = Storage::IsOpen() ? StorageDb::Session() : 0;
+    StorageDb::BeginBatch();
+}
+
+StorageBatch::~StorageBatch() {
+    StorageDb::EndBatch(session);
+}
+
+}  // namespace fg

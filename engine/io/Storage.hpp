@@ -1,0 +1,50 @@
+#pragma once
+// The player's database: one SQLite file, <data folder>/save.db, holding the preference store and
+// the save values. Every write is its own transaction (or part of a StorageBatch), in WAL mode, so
+// a process killed at any moment loses at most the write in flight and never corrupts the file.
+//
+// All calls here, on Prefs and on SaveFile are for the main thread.
+#include <cstdint>
+#include <filesystem>
+
+struct sqlite3;
+
+namespace fg {
+
+class Storage {
+public:
+    /// Opens (creating when missing) <dataDir>/save.db in WAL mode, creating `dataDir` too. A file that
+    /// is not a database, is damaged or has a schema this game does not know is renamed aside as
+    /// save.db.corrupt-<YYYYmmdd-HHMMSS> (with its -wal and -shm), logged at error level with both
+    /// paths, and a fresh database is started; it is never overwritten. A database that merely cannot
+    /// be reached now (locked by another process, I/O error, a folder in its place) is left where it
+    /// is. Returns false only when no database could be opened; Prefs and SaveFile then keep values in
+    /// memory. Closes a database already open first.
+    static bool Open(const std::filesystem::path& dataDir);
+    /// Closes the database. A batch still open is rolled back (and logged): its writes never
+    /// happened together, so none of them is kept.
+    static void Close();
+    static bool IsOpen();
+    /// The open database file; empty while closed.
+    static std::filesystem::path Path();
+    /// The raw connection, for tests and diagnostics; nullptr while closed. Writing through it
+    /// bypasses the batch bookkeeping.
+    static sqlite3* Connection();
+};
+
+/// While alive, every Prefs/SaveFile write lands in one transaction, committed when the outermost
+/// batch ends, so writes that must go together (coins and the level counter) are atomic. When a write
+/// inside it fails, the whole batch is rolled back at once and its later writes are refused (logged).
+/// A batch with no open Storage does nothing. Main thread; scope it to one call, never across frames.
+class StorageBatch {
+public:
+    StorageBatch();
+    ~StorageBatch();
+    StorageBatch(const StorageBatch&) = delete;
+    StorageBatch& operator=(const StorageBatch&) = delete;
+
+private:
+    uint64_t session = 0;
+};
+
+}  // namespace fg

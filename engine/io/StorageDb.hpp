@@ -1,0 +1,56 @@
+#pragma once
+// Used only inside engine/io: the open connection, its cached prepared statements and the batch
+// bookkeeping that Storage, Prefs and SaveFile share. Main thread.
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace fg {
+
+class StorageDb {
+public:
+    enum class Sql {
+        PrefGet,
+        PrefSet,
+        PrefHas,
+        PrefDelete,
+        PrefDeleteAll,
+        SaveGet,
+        SaveSet,
+        SaveHas,
+        SaveDelete,
+        Count
+    };
+    using Statements = std::array<sqlite3_stmt*, static_cast<size_t>(Sql::Count)>;
+
+    /// Prepares every statement on `db` (all or none); returns the SQLite result code.
+    static int PrepareAll(sqlite3* db, Statements& out);
+    static void FinalizeAll(Statements& statements);
+
+    /// Makes `db` the open connection; a new session starts.
+    static void Attach(sqlite3* db, const Statements& statements, const std::filesystem::path& path);
+    /// Closes the open connection, rolling back (and logging) a batch still open; a new session starts.
+    static void Detach();
+
+    static sqlite3* Connection();
+    static const std::filesystem::path& Path();
+    /// Changes on every Attach and Detach, so the in-memory stores can tell one closed period from
+    /// the next and a batch can tell the connection it began on.
+    static uint64_t Session();
+
+    /// A prepared statement, reset and with its bindings cleared; nullptr while closed.
+    static sqlite3_stmt* Statement(Sql which);
+    /// Runs a bound write statement to completion and resets it. On failure logs an error naming
+    /// `what` and `key`; inside a batch the whole batch is rolled back and its later writes refused.
+    static bool StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key = {});
+    /// Logs a failed read whose step result was `rc`.
+    static void ReportReadError(int rc, std::string_view what);
+
+    static void BeginBatch();
+    static void EndBatch(uint64_t session);
+};
+
+}  // namespace fg

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/Prefs.hpp"
+#include "engine/io/SaveFile.hpp"
+#include "engine/io/Storage.hpp"
+#include "tests/engine/io/FileBytes.hpp"
+#include "tests/testkit/TempDir.hpp"
+
+namespace fg {
+namespace {
+
+enum class Backend { Database, Memory };
+
+void PrintTo(Backend b, std::ostream* os) {
+    *os << (b == Backend::Database ? "Database" : "Memory");
+}
+
+// Every rule of the store holds the same with a database and with the in-memory fallback.
+class PrefsTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        // Opening and closing starts a new closed period, so no memory value of an earlier test
+        // is left over.
+        ASSERT_TRUE(Storage::Open(dir.Path()));
+        if (GetParam() == Backend::Memory) Storage::Close();
+    }
+    void TearDown() override { Storage::Close(); }
+
+    // Reopens the database so a read comes from the file, not from anything kept in memory.
+    void Reopen() {
+        if (GetParam() != Backend::Database) return;
+        Storage::Close();
+        ASSERT_TRUE(Storage::Open(dir.Path()));
+    }
+
+    test::TempDir dir;
+};
+
+TEST_P(PrefsTest, EachTypeRoundTripsExactly) {
+    const std::string withNul("a\0b", 3);
+    Prefs::SetInt("min", INT_MIN);
+    Prefs::SetInt("max", INT_MAX);
+    Prefs::SetFloat("small", 1e-30f);
+    Prefs::SetFloat("third", 1.0f / 3.0f);
+    Prefs::SetFloat("inf", std::numeric_limits<float>::infinity());
+    Prefs::SetString("empty", "");
+    Prefs::SetString("text", "Zwölf 🐺 'quoted' \"double\"; DROP TABLE prefs;");
+    Prefs::SetString("nul", withNul);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("min"), INT_MIN);
+    EXPECT_EQ(Prefs::GetInt("max"), INT_MAX);
+    EXPECT_EQ(Prefs::GetFloat("small"), 1e-30f);
+    EXPECT_EQ(Prefs::GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(Prefs::GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_EQ(Prefs::GetString("text"), "Zwölf 🐺 'quoted' \"double\"; DROP TABLE prefs;");
+    EXPECT_EQ(Prefs::GetString("nul"), withNul);
+}
+
+TEST_P(PrefsTest, MissingKeysReadAsTheDefaultWithoutComplaint) {
+    Prefs::GetInt("warm-up");  // the memory fallback warns once on first use; that is not this test
+    LogCapture cap;
+    EXPECT_EQ(Prefs::GetInt("none"), 0);
+    EXPECT_EQ(Prefs::GetInt("none", -4), -4);
+    EXPECT_EQ(Prefs::GetFloat("none", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("none", "fallback"), "fallback");
+    EXPECT_FALSE(Prefs::HasKey("none"));
+    EXPECT_EQ(cap.Lines().size(), 0u);
+}
+
+TEST_P(PrefsTest, AValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {
+    Prefs::SetInt("i", 3);
+    Prefs::SetFloat("f", 1.5f);
+    Prefs::SetString("s", "7");
+    Reopen();
+    LogCapture cap;
+    EXPECT_EQ(Prefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("i", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "\"i\""), 2);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "\"f\" is stored as float"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "\"s\" is stored as string"), 1);
+    // The stored value is untouched by the failed reads.
+    EXPECT_EQ(Prefs::GetInt("i"), 3);
+}
+
+TEST_P(PrefsTest, ASetReplacesAValueOfAnyType) {
+    Prefs::SetInt("k", 3);
+    Prefs::SetString("k", "three");
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("k"), "three");
+    EXPECT_EQ(Prefs::GetInt("k", -1), -1);
+}
+
+TEST_P(PrefsTest, DeleteKeyAndDeleteAllRemoveOnlyPreferences) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    ASSERT_TRUE(SaveFile::Save("UserData", {{"coins", 1}}));
+    Prefs::DeleteKey("a");
+    Prefs::DeleteKey("never-there");
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+    Prefs::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_TRUE(SaveFile::KeyExists("UserData"));
+}
+
+TEST_P(PrefsTest, ANanIsRefusedAndTheOldValueKept) {
+    Prefs::SetFloat("volume", 0.5f);
+    LogCapture cap;
+    Prefs::SetFloat("volume", std::nanf(""));
+    EXPECT_EQ(cap.Count(LogLevel::Error, "NaN"), 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsTest, ::testing::Values(Backend::Database, Backend::Memory),
+                         [](const auto& info) {
+                             return info.param == Backend::Database ? "Database" : "Memory";
+                         });
+
+TEST(PrefsMemoryTest, WarnsOncePerPeriodWithoutStorageAndForgetsAcrossIt) {
+    test::TempDir dir;
+    ASSERT_TRUE(Storage::Open(dir / "first"));
+    Storage::Close();
+    {
+        LogCapture cap;
+        Prefs::SetInt("a", 1);
+        Prefs::SetInt("b", 2);
+        EXPECT_EQ(Prefs::GetInt("a"), 1);
+        EXPECT_EQ(cap.Count(LogLevel::Warning, "in memory"), 1);
+    }
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_FALSE(Prefs::HasKey("a"));  // memory values never leak into the database
+    Storage::Close();
+    LogCapture cap;
+    EXPECT_FALSE(Prefs::HasKey("a"));  // nor back out of an older closed period
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "in memory"), 1);
+}
+
+}  // namespace
+}  // namespace fg
