@@ -64,7 +64,9 @@ TEST(FirebaseRemoteConfigTest, FetchOutcomeTable) {
         EXPECT_EQ(run.h.log.Count(LogLevel::Info, "RemoteConfig configured and ready!"), 1) << c.name;
         EXPECT_EQ(run.h.log.Count(LogLevel::Info, "Fetching data..."), 1) << c.name;
         EXPECT_EQ(run.h.log.Count(LogLevel::Info, c.taskLine), 1) << c.name;
-        if (c.statusLine) EXPECT_EQ(run.h.log.Count(LogLevel::Info, c.statusLine), 1) << c.name;
+        if (c.statusLine) {
+            EXPECT_EQ(run.h.log.Count(LogLevel::Info, c.statusLine), 1) << c.name;
+        }
         EXPECT_EQ(completions, std::vector<bool>{c.applied}) << c.name;
         EXPECT_EQ(run.bannerCalls.size(), 1u) << c.name << ": the banner set-up runs in every branch";
         EXPECT_EQ(FirebaseRemoteConfig::minLevelShowAd, c.applied ? 4 : 2) << c.name;
