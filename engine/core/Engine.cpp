@@ -115,18 +115,18 @@ void Engine::SetApplicationPaused(bool paused) {
 
 // ---- destruction --------------------------------------------------------------------------
 
-void Engine::QueueDestroy(GameObject* go) { destroyObjects.push_back(go); }
-void Engine::QueueDestroy(Component* c) { destroyComponents.push_back(c); }
+void Engine::QueueDestroy(GameObject* go) { destroyObjects.emplace_back(go); }
+void Engine::QueueDestroy(Component* c) { destroyComponents.emplace_back(c); }
 
 void Engine::FlushDestroyed() {
     // OnDestroy may destroy more objects: loop until the queues are empty.
     while (!destroyObjects.empty() || !destroyComponents.empty()) {
-        std::vector<Ref<Component>> comps(destroyComponents.begin(), destroyComponents.end());
-        destroyComponents.clear();
+        std::vector<Ref<Component>> comps;
+        comps.swap(destroyComponents);
         for (auto& r : comps)
             if (Component* c = r.Get()) LifecycleAccess::DestroyNow(*c);
-        std::vector<Ref<GameObject>> objs(destroyObjects.begin(), destroyObjects.end());
-        destroyObjects.clear();
+        std::vector<Ref<GameObject>> objs;
+        objs.swap(destroyObjects);
         for (auto& r : objs)
             if (GameObject* g = r.Get()) LifecycleAccess::DestroyNow(*g);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Input.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/Task.hpp"
 
 namespace fg {
@@ -155,8 +156,9 @@ private:
     std::vector<std::weak_ptr<RoutineContext>> boundRoots;
     std::vector<std::weak_ptr<RoutineContext>> allRoots;
 
-    std::vector<GameObject*> destroyObjects;
-    std::vector<Component*> destroyComponents;
+    // Handles, not pointers: an object queued here may be freed by a scene unload first.
+    std::vector<Ref<GameObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
     double startReal = 0;
     double lastReal = 0;
     bool first = true;

@@ -178,3 +178,17 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndLoopGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleShutdownTest, EngineEndsSafelyWithAnObjectDestroyedInAwakeStillQueued) {
+    struct SelfDestroy : Component {
+        void Awake() override { GameObject::Destroy(&gameObject()); }
+    };
+    auto h = std::make_unique<test::EngineHarness>();
+    GameObject::Create("short-lived")->AddComponent<SelfDestroy>();
+    h.reset();  // the scene goes before the end-of-frame flush ever ran
+    SUCCEED();
+}
+
+}  // namespace

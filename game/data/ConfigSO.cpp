@@ -1,0 +1,162 @@
+#include "game/data/ConfigSO.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+#include "game/data/SheetCell.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr size_t kEconomySheet = 0;
+constexpr size_t kSkillSheet = 3;
+constexpr size_t kPriceColumn = 1;
+constexpr size_t kCoinRewardColumn = 5;
+constexpr size_t kFirstSkillRow = 2;
+constexpr size_t kSkillColumnStride = 5;
+
+// One column of whole-number amounts from row 1 down to its first empty cell (or the last row).
+// Amounts are prices and coin payments, which are never negative.
+std::optional<std::vector<int>> ReadAmountColumn(const std::vector<RowData>& rows, size_t col, const char* what,
+                                                 std::string& error) {
+    std::vector<int> values;
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::string* cell = SheetCell::Cell(rows, r, col, kEconomySheet, error);
+        if (!cell) return std::nullopt;
+        if (cell->empty()) break;
+        auto value = SheetCell::ParseInt(*cell);
+        if (!value) {
+            error = fmt::format("sheet 0 row {}: {} \"{}\" is not a number", r, what, *cell);
+            return std::nullopt;
+        }
+        if (*value < 0) {
+            error = fmt::format("sheet 0 row {}: {} {} is negative", r, what, *value);
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    // Every level pays a reward and every purchase has a price: an empty list leaves nothing to read.
+    if (values.empty()) {
+        error = fmt::format("sheet 0 holds no {}", what);
+        return std::nullopt;
+    }
+    return values;
+}
+
+}  // namespace
+
+const SkillData* ConfigSO::GetSkillData(std::string_view name) const {
+    for (const SkillData& s : skillDatas) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+SkillData* ConfigSO::GetSkillData(std::string_view name) {
+    return const_cast<SkillData*>(static_cast<const ConfigSO*>(this)->GetSkillData(name));
+}
+
+std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GSheetData>& sheets,
+                                                          size_t skillCount, std::string& error) {
+    auto economy = SheetCell::Rows(sheets, kEconomySheet, error);
+    if (!economy) return std::nullopt;
+    SheetValues out;
+    auto rewards = ReadAmountColumn(*economy, kCoinRewardColumn, "coin reward", error);
+    if (!rewards) return std::nullopt;
+    auto prices = ReadAmountColumn(*economy, kPriceColumn, "price", error);
+    if (!prices) return std::nullopt;
+    out.coinRewards = std::move(*rewards);
+    out.prices = std::move(*prices);
+
+    auto skills = SheetCell::Rows(sheets, kSkillSheet, error);
+    if (!skills) return std::nullopt;
+    // The skill screen and the skills read the value at the saved level, from level 0 on.
+    if (skillCount > 0 && skills->size() <= kFirstSkillRow) {
+        error = "sheet 3 holds no skill level rows";
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < skillCount; ++i) {
+        std::vector<float> values;
+        std::vector<SkillData::SkillUpgradeCost> costs;
+        const size_t valueCol = 1 + kSkillColumnStride * i;
+        const size_t costCol = 2 + kSkillColumnStride * i;
+        for (size_t r = kFirstSkillRow; r < skills->size(); ++r) {
+            // The cost is read before the value of its row.
+            const std::string* costCell = SheetCell::Cell(*skills, r, costCol, kSkillSheet, error);
+            if (!costCell) return std::nullopt;
+            std::string cellError;
+            auto cost = SheetCell::ParseCost(*costCell, cellError);
+            if (!cost) {
+                error = fmt::format("sheet 3 row {} skill {}: {}", r, i, cellError);
+                return std::nullopt;
+            }
+            costs.push_back(*cost);
+            const std::string* valueCell = SheetCell::Cell(*skills, r, valueCol, kSkillSheet, error);
+            if (!valueCell) return std::nullopt;
+            auto value = SheetCell::ParseNumber(*valueCell);
+            if (!value) {
+                error = fmt::format("sheet 3 row {} skill {}: value \"{}\" is not a number", r, i, *valueCell);
+                return std::nullopt;
+            }
+            values.push_back(static_cast<float>(*value));
+        }
+        out.skillValues.push_back(std::move(values));
+        out.skillCosts.push_back(std::move(costs));
+    }
+    return out;
+}
+
+bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
+    std::string error;
+    auto read = ReadSheets(sheets, skillDatas.size(), error);
+    if (!read) {
+        Log::Errorf("sheet import: game config kept as it was: {}", error);
+        return false;
+    }
+    coinRewards = std::move(read->coinRewards);
+    prices = std::move(read->prices);
+    // Skills are matched by their position in the sheet, not by name.
+    for (size_t i = 0; i < skillDatas.size(); ++i) {
+        skillDatas[i].cost = std::move(read->skillCosts[i]);
+        skillDatas[i].value = std::move(read->skillValues[i]);
+    }
+    return true;
+}
+
+void to_json(nlohmann::json& j, const ConfigSO& c) {
+    j = {{"projectileSpeed", c.projectileSpeed},
+         {"movementSpeed", c.movementSpeed},
+         {"atkIcon", c.atkIcon},
+         {"hpIcon", c.hpIcon},
+         {"freezeIcon", c.freezeIcon},
+         {"coinRewards", c.coinRewards},
+         {"prices", c.prices},
+         {"skillDatas", c.skillDatas},
+         {"iconGachaMelee", c.iconGachaMelee},
+         {"iconGachaRange", c.iconGachaRange},
+         {"gachaValues", c.gachaValues},
+         {"sumRewards", c.sumRewards},
+         {"coinShopRewards", c.coinShopRewards},
+         {"unitOffset", {{"x", c.unitOffset.x}, {"y", c.unitOffset.y}}}};
+}
+
+void from_json(const nlohmann::json& j, ConfigSO& c) {
+    c.projectileSpeed = j.value("projectileSpeed", c.projectileSpeed);
+    c.movementSpeed = j.value("movementSpeed", c.movementSpeed);
+    j.at("atkIcon").get_to(c.atkIcon);
+    j.at("hpIcon").get_to(c.hpIcon);
+    j.at("freezeIcon").get_to(c.freezeIcon);
+    j.at("coinRewards").get_to(c.coinRewards);
+    j.at("prices").get_to(c.prices);
+    j.at("skillDatas").get_to(c.skillDatas);
+    j.at("iconGachaMelee").get_to(c.iconGachaMelee);
+    j.at("iconGachaRange").get_to(c.iconGachaRange);
+    j.at("gachaValues").get_to(c.gachaValues);
+    j.at("sumRewards").get_to(c.sumRewards);
+    j.at("coinShopRewards").get_to(c.coinShopRewards);
+    const nlohmann::json& offset = j.at("unitOffset");
+    c.unitOffset = Vec2(offset.at("x").get<float>(), offset.at("y").get<float>());
+}
+
+}  // namespace fg

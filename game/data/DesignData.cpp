@@ -1,0 +1,69 @@
+#include "game/data/DesignData.hpp"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/Assets.hpp"
+#include "engine/core/Log.hpp"
+
+namespace fg {
+
+namespace {
+
+std::optional<nlohmann::json> ReadJson(const std::string& file) {
+    std::string path = DesignData::Folder() + "/" + file;
+    std::optional<std::string> text = Assets::ReadText(path);
+    if (!text) {
+        Log::Errorf("design data: {} cannot be read", path);
+        return std::nullopt;
+    }
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded()) {
+        Log::Errorf("design data: {} is not valid JSON", path);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Fills `asset` from `file`; on a fault the asset keeps what it had and the fault is logged.
+template <class T>
+void ReadAsset(const std::string& file, T& asset) {
+    std::optional<nlohmann::json> value = ReadJson(file);
+    if (!value) return;
+    try {
+        T read;
+        from_json(*value, read);
+        asset = std::move(read);
+    } catch (const std::exception& e) {
+        Log::Errorf("design data: {}/{} is malformed: {}", DesignData::Folder(), file, e.what());
+    }
+}
+
+}  // namespace
+
+std::string DesignData::Folder() { return "data"; }
+
+std::shared_ptr<GameDataConfigSO> DesignData::Load() {
+    auto holder = std::make_shared<GameDataConfigSO>();
+    holder->levelData = std::make_shared<LevelDataSO>();
+    holder->characterStat = std::make_shared<ObjectStatSO>();
+    holder->gameConfig = std::make_shared<ConfigSO>();
+    std::optional<nlohmann::json> files = ReadJson("GameDataConfig.json");
+    if (!files) return holder;
+    try {
+        ReadAsset(files->at("levelData").get<std::string>(), *holder->levelData);
+        ReadAsset(files->at("characterStat").get<std::string>(), *holder->characterStat);
+        ReadAsset(files->at("gameConfig").get<std::string>(), *holder->gameConfig);
+    } catch (const std::exception& e) {
+        Log::Errorf("design data: {}/GameDataConfig.json is malformed: {}", Folder(), e.what());
+    }
+    return holder;
+}
+
+std::shared_ptr<SheetSourceDataSO> DesignData::LoadSource() {
+    auto source = std::make_shared<SheetSourceDataSO>();
+    ReadAsset("SheetSource.json", *source);
+    return source;
+}
+
+}  // namespace fg

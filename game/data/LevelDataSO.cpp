@@ -1,0 +1,89 @@
+#include "game/data/LevelDataSO.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+#include "game/data/GridSize.hpp"
+#include "game/data/SheetCell.hpp"
+#include "game/data/TypeAttack.hpp"
+
+namespace fg {
+
+namespace {
+constexpr size_t kLevelSheet = 1;
+}  // namespace
+
+std::shared_ptr<LevelDataSO> LevelDataSO::Clone() const { return std::make_shared<LevelDataSO>(); }
+
+bool LevelDataSO::CheckLevel(const LevelData& level, std::string& error) {
+    // The enemy team waits for its last enemy to arrive; a level without one never gets ready.
+    if (level.spawnerDatas.empty()) {
+        error = "the level has no enemy";
+        return false;
+    }
+    for (const SpawnerData& s : level.spawnerDatas) {
+        if (s.id < 0 || s.id >= kUnitKindCount) {
+            error = fmt::format("enemy unit id {} is outside 0..{}", s.id, kUnitKindCount - 1);
+            return false;
+        }
+        if (s.yCoord < 0 || s.yCoord >= GridSize::enemyRows || s.xCoord < 0 || s.xCoord >= GridSize::enemyCols) {
+            error = fmt::format("enemy cell (row {}, column {}) is outside the {}x{} enemy grid", s.yCoord,
+                                s.xCoord, GridSize::enemyRows, GridSize::enemyCols);
+            return false;
+        }
+        if (s.size < 1) {
+            error = fmt::format("enemy size {} is below 1", s.size);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<LevelData>> LevelDataSO::ReadSheet(const std::vector<GSheetData>& sheets,
+                                                             std::string& error) {
+    auto rows = SheetCell::Rows(sheets, kLevelSheet, error);
+    if (!rows) return std::nullopt;
+    std::vector<LevelData> levels;
+    for (size_t r = 1; r < rows->size(); ++r) {
+        LevelData level;
+        const std::vector<std::string>& cells = (*rows)[r].list;
+        for (size_t c = 1; c < cells.size() && !cells[c].empty(); ++c) {
+            std::string cellError;
+            auto spawner = SheetCell::ParseEnemy(cells[c], cellError);
+            if (!spawner) {
+                error = fmt::format("sheet 1 level {} column {}: {}", r, c, cellError);
+                return std::nullopt;
+            }
+            level.spawnerDatas.push_back(*spawner);
+        }
+        std::string levelError;
+        if (!CheckLevel(level, levelError)) {
+            error = fmt::format("sheet 1 level {}: {}", r, levelError);
+            return std::nullopt;
+        }
+        levels.push_back(std::move(level));
+    }
+    // Level 1 is looked up at the first set-up; an import without levels would leave none.
+    if (levels.empty()) {
+        error = "sheet 1 holds no level";
+        return std::nullopt;
+    }
+    return levels;
+}
+
+bool LevelDataSO::ApplyData(const std::vector<GSheetData>& sheets) {
+    std::string error;
+    auto read = ReadSheet(sheets, error);
+    if (!read) {
+        Log::Errorf("sheet import: level layouts kept as they were: {}", error);
+        return false;
+    }
+    levelDatas = std::move(*read);
+    return true;
+}
+
+void to_json(nlohmann::json& j, const LevelDataSO& s) { j = {{"levelDatas", s.levelDatas}}; }
+
+void from_json(const nlohmann::json& j, LevelDataSO& s) { j.at("levelDatas").get_to(s.levelDatas); }
+
+}  // namespace fg

@@ -1,0 +1,71 @@
+#pragma once
+// The one way to the design data. When `isUpdateSheet` is set it fetches the design spreadsheet
+// once at start and overwrites prices, coin rewards, skill values and costs, level layouts and unit
+// stats in the shared assets; `isReady` then tells the loading sequence that the data may be used.
+//
+// Set `isUpdateSheet`, `source` and `timeoutSeconds` before the object is activated (create it
+// inactive, set them, activate it): the import starts when the manager wakes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Task.hpp"
+#include "game/data/GameDataConfigSO.hpp"
+#include "game/data/SheetSourceDataSO.hpp"
+
+namespace fg {
+
+class SheetDataManager : public Component {
+public:
+    static inline Ref<SheetDataManager> Instance;
+
+    /// Fetch the spreadsheet at start. Off unless the build or the command line turns it on.
+    bool isUpdateSheet = false;
+    /// Count frames per second for the test overlay.
+    bool isTest = false;
+    /// Where the spreadsheet comes from; read from the design data when not set.
+    std::shared_ptr<SheetSourceDataSO> source;
+    /// The holder of the three design assets; read from the design data when not set.
+    std::shared_ptr<GameDataConfigSO> gameDataConfig;
+    /// The fetched sheets.
+    std::vector<GSheetData> dataLevel;
+    bool isReady = false;
+    /// Seconds the whole fetch may take before the built-in data is used.
+    double timeoutSeconds = 400;
+    float counter = 0;
+    int frames = 0;
+    float fps = 0;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    std::shared_ptr<ConfigSO> gameConfig() const;
+    void SetGameConfig(std::shared_ptr<ConfigSO> value);
+    std::shared_ptr<ObjectStatSO> objectStats() const;
+    void SetObjectStats(std::shared_ptr<ObjectStatSO> value);
+    std::shared_ptr<LevelDataSO> levelDatas() const;
+    void SetLevelDatas(std::shared_ptr<LevelDataSO> value);
+
+    /// The price at `index` of the config's price list; past the end of the list, the last price.
+    int GetPrice(int index) const;
+
+    /// The import; started by Awake. Ends with `isReady` set, whatever went wrong on the way.
+    Task<void> SetUp();
+    /// GET `url` within `timeoutSeconds`; the body, or none (the reason logged) for a failed
+    /// request, a non-success status or an address that is not https:// (file:// and http:// to
+    /// this machine are taken too, for tests and local tools).
+    static Task<std::optional<std::string>> GetData(std::string url, double timeoutSeconds);
+    /// The body read as an array of sheets; none (the reason logged) when it is not one.
+    static std::optional<std::vector<GSheetData>> ParseSheets(const std::string& body);
+    /// Applies `dataLevel` to the assets, each of the three steps on its own.
+    void InitData();
+
+    /// "FPS: <n>" while the test overlay has a value to show, otherwise empty.
+    std::string FpsText() const;
+};
+
+}  // namespace fg

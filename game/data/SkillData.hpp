@@ -1,0 +1,42 @@
+#pragma once
+// A skill's design record: its value and upgrade cost at each saved level.
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+namespace fg {
+
+enum class SkillType : int { active = 0, passive = 1 };
+/// What a skill's value means: a damage amount, a damage or hit point fraction, or a duration.
+enum class SkillMech : int { attack = 0, buffDmg = 1, effective = 2, buffHP = 3 };
+enum class SkillUpgradeCostType : int { coin = 0, ads = 1 };
+
+struct SkillData {
+    /// The price of the upgrade from one level to the next: coins, or rewarded ads to watch.
+    struct SkillUpgradeCost {
+        int num = 0;
+        SkillUpgradeCostType type = SkillUpgradeCostType::coin;
+
+        bool operator==(const SkillUpgradeCost&) const = default;
+    };
+
+    std::string name;
+    /// Sprite key of the skill's icon on the skill screen.
+    std::string icon;
+    /// Value at each level, indexed by the saved level (entry 0 is the locked level).
+    std::vector<float> value;
+    /// Upgrade cost from each level, indexed by the saved level.
+    std::vector<SkillUpgradeCost> cost;
+    SkillType type = SkillType::active;
+    SkillMech mech = SkillMech::attack;
+
+    /// Takes copies of `other`'s value and cost entries into new lists; nothing else changes.
+    void Clone(const SkillData& other);
+};
+
+void to_json(nlohmann::json& j, const SkillData::SkillUpgradeCost& c);
+void from_json(const nlohmann::json& j, SkillData::SkillUpgradeCost& c);
+void to_json(nlohmann::json& j, const SkillData& s);
+void from_json(const nlohmann::json& j, SkillData& s);
+
+}  // namespace fg
