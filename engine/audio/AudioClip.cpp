@@ -1,0 +1,40 @@
+#include "engine/audio/AudioClip.hpp"
+
+#include <atomic>
+
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace {
+std::atomic<uint64_t> nextClipId{1};
+}
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels)
+    : clipName(std::move(name)),
+      pcm(std::move(samples)),
+      rate(sampleRate),
+      channelCount(channels),
+      id(nextClipId++) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, std::vector<int16_t> samples,
+                                                   int sampleRate, int channels) {
+    if (sampleRate <= 0) {
+        Log::Errorf("audio: clip \"{}\" has sample rate {}; it cannot be played", name, sampleRate);
+        return nullptr;
+    }
+    if (channels != 1 && channels != 2) {
+        Log::Errorf("audio: clip \"{}\" has {} channels (1 or 2 are supported); it cannot be played", name,
+                    channels);
+        return nullptr;
+    }
+    if (samples.empty() || samples.size() % static_cast<size_t>(channels) != 0) {
+        Log::Errorf(
+            "audio: clip \"{}\" has {} samples, not a whole number of {}-channel frames; it cannot be played",
+            name, samples.size(), channels);
+        return nullptr;
+    }
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(std::move(name), std::move(samples), sampleRate, channels));
+}
+
+}  // namespace fg

@@ -1,0 +1,62 @@
+#pragma once
+// The sound card through SDL2_mixer: each voice is a mixer channel playing the clip's chunk (made
+// once per clip from an in-memory WAV, so SDL converts it to the device's format). Channels are
+// added when every one is busy, so one-shots always overlap.
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/audio/AudioDevice.hpp"
+
+struct Mix_Chunk;
+
+namespace fg {
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    /// Opens the default sound device. When it cannot be opened, logs a warning and returns a
+    /// HeadlessAudioDevice instead: the game runs silent, it never fails to start. Main thread;
+    /// at most one SdlAudioDevice at a time.
+    static std::unique_ptr<AudioDevice> Open(int sampleRate = 44100);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    VoiceId Start(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop,
+                  double startSeconds) override;
+    void Stop(VoiceId voice) override;
+    void SetPaused(VoiceId voice, bool paused) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void Update(double seconds) override;
+
+    /// Voices still on a channel (tests).
+    size_t VoiceCount() const { return voices.size(); }
+
+private:
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Voice {
+        int channel = -1;
+        std::shared_ptr<const AudioClip> clip;  // keeps the clip (and so its chunk) while it sounds
+        Mix_Chunk* tail = nullptr;              // the rest of the clip when started part-way in
+        bool loopAfterTail = false;
+        bool paused = false;
+    };
+
+    SdlAudioDevice(int frequency, int channels);
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    int PlayOnFreeChannel(Mix_Chunk* chunk, int loops, float volume);
+    void Release(Voice& v);
+    void DropUnusedChunks();
+
+    int frequency;
+    int deviceChannels;
+    int channelCount = 16;
+    VoiceId nextId = 1;
+    std::map<VoiceId, Voice> voices;
+    std::map<uint64_t, Converted> chunks;
+};
+
+}  // namespace fg
