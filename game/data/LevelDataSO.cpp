@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "game/data/GridSize.hpp"
 #include "game/data/SheetCell.hpp"
-#include "game/data/TypeAttack.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 

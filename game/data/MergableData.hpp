@@ -2,7 +2,7 @@
 // One saved board unit: its cell, its level (0 to 9) and its kind.
 #include <nlohmann/json.hpp>
 
-#include "game/data/TypeAttack.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 

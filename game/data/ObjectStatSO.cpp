@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "game/data/SheetCell.hpp"
-#include "game/data/TypeAttack.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
-#include "game/data/TypeAttack.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "game/data/DesignData.hpp"
 #include "game/data/GridSize.hpp"
-#include "game/data/TypeAttack.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 namespace {

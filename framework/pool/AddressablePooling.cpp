@@ -1,0 +1,12 @@
+#include "framework/pool/AddressablePooling.hpp"
+
+namespace fg {
+
+void ReportLabelLoad(const AssetHandle<Template>& handle, const std::string& label) {
+    if (handle.Status() == AsyncStatus::Succeeded)
+        Log::Infof("DONE LOADING {}: {} assets", label, handle.Results().size());
+    else
+        Log::Errorf("DONE LOADING {}: failed ({})", label, handle.Raw() ? handle.Error() : "no load");
+}
+
+}  // namespace fg

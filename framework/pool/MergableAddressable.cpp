@@ -1,0 +1,47 @@
+#include "framework/pool/MergableAddressable.hpp"
+
+namespace fg {
+
+void MergableAddressable::Start() { instance = this; }
+
+void MergableAddressable::Init() {
+    InitSet(BaseSet());
+    InitSet(RangeSet());
+}
+
+Task<PooledMergable*> MergableAddressable::GetAsync(int level, TypeAttack kind) {
+    return TakeFromFreeList(level, kind == TypeAttack::normal ? BaseSet() : RangeSet());
+}
+
+Task<PooledMergable*> MergableAddressable::GetAsync(int level) { return TakeFromFreeList(level, BaseSet()); }
+
+void MergableAddressable::Get(int level, TypeAttack kind, std::function<void(PooledMergable*)> callback) {
+    Deliver(GetAsync(level, kind), std::move(callback));
+}
+
+void MergableAddressable::Recal(PooledMergable* unit) {
+    if (!unit) {
+        Log::Error("MergableAddressable.Recal: no unit to take back");
+        return;
+    }
+    auto& lists = unit->type == TypeAttack::normal ? stack : stack1;
+    if (!HasList(lists, unit->value)) {
+        Log::Errorf("MergableAddressable.Recal: {} has level {}, which has no list; not taken back",
+                    unit->gameObject().name(), unit->value);
+        return;
+    }
+    unit->transform().SetParent(&transform());
+    lists[unit->value].push_back(Ref<PooledMergable>(unit));
+}
+
+void MergableAddressable::ObjectSpawner_Completed(AssetHandle<Template> handle) {
+    loadOP = handle;
+    ReportLabelLoad(loadOP, label);
+}
+
+void MergableAddressable::OnDestroy() {
+    AddressablePooling::OnDestroy();
+    ReleaseSet(RangeSet());
+}
+
+}  // namespace fg

@@ -1,0 +1,60 @@
+#include "framework/pool/UnitAddressable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/framework/pool/PoolTestKit.hpp"
+#include "tests/testkit/EngineHarness.hpp"
+
+namespace fg {
+namespace {
+
+using test::TestCreature;
+
+class UnitAddressableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pool = GameObject::Create("creatures")->AddComponent<UnitAddressable>();
+        pool->prefabRefs = test::RegisterPooledSet<TestCreature>("creature", 20);
+        h.Step();
+    }
+    test::EngineHarness h;
+    UnitAddressable* pool = nullptr;
+};
+
+TEST_F(UnitAddressableTest, EveryHandOutCarriesItsKeyAndTheKindDoesNotCount) {
+    std::vector<PooledCreature*> got;
+    pool->Get(15, TypeAttack::range, [&](PooledCreature* c) { got.push_back(c); });
+    pool->Get(15, TypeAttack::normal, [&](PooledCreature* c) { got.push_back(c); });
+    h.Step();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(Assets::LoadCount("creature15"), 1) << "both kinds use template 15";
+    EXPECT_EQ(got[0]->id, 15);
+    EXPECT_EQ(got[1]->id, 15);
+
+    // A creature filed under one id and asked for under another: the stamp follows the request.
+    PooledCreature* c = got[0];
+    c->id = 3;
+    c->gameObject().SetActive(false);
+    pool->Recal(c);
+    PooledCreature* again = nullptr;
+    pool->Get(3, [&](PooledCreature* x) { again = x; });  // the enemy team's path
+    h.Step(2);
+    EXPECT_EQ(again, c);
+    EXPECT_EQ(again->id, 3);
+}
+
+TEST_F(UnitAddressableTest, ACreatureReturnedTwiceIsListedTwice) {
+    // Its users return each creature once per hand-out; the pool itself does not check.
+    PooledCreature* c = nullptr;
+    pool->Get(0, [&](PooledCreature* x) { c = x; });
+    h.Step();
+    ASSERT_NE(c, nullptr);
+    pool->Recal(c);
+    pool->Recal(c);
+    EXPECT_EQ(pool->stack[0].size(), 2u);
+}
+
+}  // namespace
+}  // namespace fg
