@@ -42,9 +42,13 @@ void SceneManagerState::Update() {
         if (op->done || op->failed) continue;
         if (op->framesLoaded < loadFrames) {
             ++op->framesLoaded;
-            op->prog = 0.9f * static_cast<float>(op->framesLoaded) / static_cast<float>(std::max(loadFrames, 1));
+            // Exactly 0.9 once loaded: 0.9f * n / n rounds below it and would never read as loaded.
+            op->prog = op->framesLoaded >= loadFrames
+                           ? 0.9f
+                           : 0.9f * static_cast<float>(op->framesLoaded) / static_cast<float>(loadFrames);
             continue;
         }
+        op->prog = 0.9f;
         if (!op->allowSceneActivation) continue;
         Activate(op->sceneKey);
         op->prog = 1.0f;
@@ -78,7 +82,9 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
         op->failed = true;
         return op;
     }
-    Engine::Current().scenes().loads.push_back(op);
+    auto& state = Engine::Current().scenes();
+    if (state.loadFrames == 0) op->prog = 0.9f;  // nothing to load: ready for activation at once
+    state.loads.push_back(op);
     return op;
 }
 

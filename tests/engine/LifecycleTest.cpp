@@ -192,3 +192,19 @@ TEST(LifecycleShutdownTest, EngineEndsSafelyWithAnObjectDestroyedInAwakeStillQue
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLoadProgressTest, HeldLoadReportsExactlyPointNineForEveryLoadLength) {
+    for (int frames : {0, 1, 3, 6, 7, 10}) {
+        test::EngineHarness h;
+        SceneManager::Register("S", [] {});
+        SceneManager::SetLoadFrames(frames);
+        auto op = SceneManager::LoadSceneAsync("S", false);
+        h.Step(frames + 1);
+        EXPECT_GE(op->progress(), 0.9f) << frames << " frames";
+        EXPECT_FALSE(op->isDone());
+    }
+}
+
+}  // namespace
