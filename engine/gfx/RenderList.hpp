@@ -26,8 +26,12 @@ struct DrawCommand {
     uint32_t spriteId = 0;  // Sprite: the SpriteRegistry id
     bool flipX = false;
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;   // 0..1 of the fill method; horizontal fills from the left
-    // Text
+    float fillAmount = 1;   // 0..1 of the fill method; horizontal fills from the left,
+                            // vertical from the bottom, radial360 clockwise from the top
+    // Text: one line (breaks only at '\n'), vertically centred in dest; Left starts at dest.x,
+    // Center centres on the middle of dest, Right ends at dest.x + dest.width. World text has a
+    // zero-width dest, so the line starts at, centres on or ends at that x. fontSize is the
+    // line height in canvas pixels.
     std::string text;
     float fontSize = 32;
     TextAlign align = TextAlign::Center;

@@ -1,0 +1,37 @@
+#pragma once
+// Book-keeping shared by the presentation components: the per-type lists the renderer and the
+// pointer raycast walk, the creation sequence that breaks sorting ties, and the one-time
+// registration of the presentation systems with the running engine.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace fg {
+
+class GfxRuntime {
+public:
+    /// Adds the EventSystem and the RenderSystem to the running engine unless it has them.
+    /// Every drawing component calls it when it wakes, so scenes need no set-up step.
+    static void Ensure();
+    /// Strictly increasing number for "created earlier draws first" ties.
+    static uint64_t NextSequence();
+
+    /// Live components of type T that have woken (added in Awake, removed when freed).
+    template <class T>
+    static std::vector<T*>& List() {
+        static std::vector<T*> list;
+        return list;
+    }
+    template <class T>
+    static void Add(T* c) {
+        auto& l = List<T>();
+        if (std::find(l.begin(), l.end(), c) == l.end()) l.push_back(c);
+    }
+    template <class T>
+    static void Remove(T* c) {
+        auto& l = List<T>();
+        l.erase(std::remove(l.begin(), l.end(), c), l.end());
+    }
+};
+
+}  // namespace fg
