@@ -1,0 +1,25 @@
+#pragma once
+// Registers the game's generated sprites in SpriteRegistry under their fixed names. Everything
+// is drawn by our own code, the same pixels on every run.
+#include <string>
+#include <vector>
+
+namespace fg {
+
+class ArtFactory {
+public:
+    /// Draws and registers every sprite of SpriteNames(). Main thread, once at start (calling it
+    /// again re-registers the same pixels under new versions). "dot" is left alone when the
+    /// engine has registered one already.
+    static void RegisterAll();
+    /// The name of every sprite RegisterAll registers, "dot" included.
+    static std::vector<std::string> SpriteNames();
+
+    /// "monster_N" / "robot_N", or with `enemy` "enemy_monster_N" / "enemy_robot_N".
+    static std::string MonsterName(int level, bool enemy = false);
+    static std::string RobotName(int level, bool enemy = false);
+    /// "projectile_N": the shot of the ranged unit of level N.
+    static std::string ProjectileName(int level);
+};
+
+}  // namespace fg

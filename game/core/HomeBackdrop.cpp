@@ -1,0 +1,16 @@
+#include "game/core/HomeBackdrop.hpp"
+
+#include <string>
+
+#include "engine/gfx/UILabel.hpp"
+#include "game/core/GameController.hpp"
+
+namespace fg {
+
+void HomeBackdrop::Update() {
+    UILabel* label = levelLabel.Get();
+    GameController* gc = GameController::instance.Get();
+    if (label && gc) label->text = "Level " + std::to_string(gc->currentLevel);
+}
+
+}  // namespace fg
