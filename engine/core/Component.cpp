@@ -19,7 +19,7 @@ void Component::SetEnabled(bool value) {
         LifecycleAccess::Disable(*this);
 }
 
-void Component::StartRoutine(Task<void> routine) { StartBound(std::move(routine), owner); }
+void Component::StartRoutine(Task<void> routine) { StartBound(std::move(routine), owner, this); }
 
 namespace {
 Task<void> InvokeAfter(std::function<void()> action, float seconds) {

@@ -33,7 +33,8 @@ public:
     bool isActiveAndEnabled() const;
 
     /// Runs `routine` on the frame loop, bound to this component's object: it stops (its
-    /// coroutine frame is destroyed, never resumed) when the object is deactivated or destroyed.
+    /// coroutine frame is destroyed, never resumed) when the object is deactivated or destroyed,
+    /// or when this component is destroyed.
     void StartRoutine(Task<void> routine);
     /// Calls `action` after `seconds` of game time, bound like StartRoutine.
     void Invoke(std::function<void()> action, float seconds);

@@ -32,6 +32,7 @@ Engine::~Engine() {
     DestroyAllRoutines();
     sceneState->DestroyAll();
     FlushDestroyed();
+    DestroyAllRoutines();  // the ones an OnDestroy above started
     sceneState.reset();
     systems.clear();
     current = nullptr;
@@ -132,6 +133,11 @@ void Engine::FlushDestroyed() {
     }
     CompactComponents();
     StopRoutinesOfInactiveOwners();
+    // No coroutine runs here, so stopped routines go now rather than when a pass next visits
+    // their wait: a wait for a fixed step is not visited while the time scale is 0, and its
+    // frame's locals (connections, captures of the dead owner) would live on meanwhile.
+    for (auto& w : boundRoots)
+        if (auto ctx = w.lock(); ctx && ctx->stopped) StopRoot(*ctx);
 }
 
 // ---- routines -----------------------------------------------------------------------------
@@ -153,9 +159,16 @@ void Engine::StopRoutinesOfInactiveOwners() {
     for (auto& w : boundRoots) {
         auto ctx = w.lock();
         if (!ctx || ctx->stopped || ctx->finished) continue;
-        GameObject* owner = ctx->owner.Get();
-        if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) ctx->stopped = true;
+        if (OwnerGone(*ctx)) ctx->stopped = true;
     }
+}
+
+bool Engine::OwnerGone(const RoutineContext& ctx) {
+    GameObject* owner = ctx.owner.Get();
+    if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) return true;
+    if (!ctx.startedByComponent) return false;
+    Component* starter = ctx.starter.Get();
+    return !starter || starter->destroying;
 }
 
 void Engine::StopRoot(RoutineContext& ctx) {
@@ -170,10 +183,7 @@ void Engine::StopRoot(RoutineContext& ctx) {
 bool Engine::Stopped(Wait& w) {
     RoutineContext& ctx = *w.ctx;
     if (ctx.finished && !ctx.root) return true;
-    if (!ctx.stopped && ctx.bound) {
-        GameObject* owner = ctx.owner.Get();
-        if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) ctx.stopped = true;
-    }
+    if (!ctx.stopped && ctx.bound && OwnerGone(ctx)) ctx.stopped = true;
     if (ctx.stopped) {
         StopRoot(ctx);
         return true;
@@ -290,6 +300,17 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Step() {
+    // A nested frame would walk the component and wait lists the outer frame is walking and
+    // resume the coroutine that is running.
+    if (stepping) {
+        Log::Error("Engine::Step called inside a frame; ignored");
+        return;
+    }
+    stepping = true;
+    struct EndOfFrame {
+        bool& flag;
+        ~EndOfFrame() { flag = false; }
+    } endOfFrame{stepping};
     auto& t = timeState;
     double now = plat->Now();
     if (first) {

@@ -70,8 +70,11 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    /// Runs one frame in the documented order.
+    /// Runs one frame in the documented order. Never from inside a frame (a callback or a
+    /// routine): such a call is refused with an error.
     void Step();
+    /// True while Step runs (callbacks, routines and systems are inside a frame).
+    bool InFrame() const { return stepping; }
     /// Runs frames until Application::Quit, the window closes or `maxFrames` (when >= 0) ran.
     void Run(long long maxFrames = -1);
 
@@ -131,6 +134,8 @@ private:
     void TaskPass(bool fixedPass);
     void ForEachComponent(void (*fn)(Component&));
     bool Stopped(Wait& w);
+    /// A bound routine's object is gone or inactive, or the component that started it is gone.
+    static bool OwnerGone(const RoutineContext& ctx);
     void StopRoot(RoutineContext& ctx);
     void DestroyAllRoutines();
     void CompactComponents();
@@ -162,6 +167,7 @@ private:
     double startReal = 0;
     double lastReal = 0;
     bool first = true;
+    bool stepping = false;
 };
 
 }  // namespace fg

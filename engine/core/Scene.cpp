@@ -40,9 +40,9 @@ void Scene::MoveSubtree(GameObject& go, Scene& target) {
 }
 
 void Scene::DestroyAllNow() {
-    // Copy: destroying a root edits the list.
-    auto copy = roots;
-    for (GameObject* r : copy) LifecycleAccess::DestroyNow(*r);
+    // Until empty, not over a copy: an OnDestroy may create roots in this scene, and they must
+    // be destroyed through the lifecycle (unregistered) rather than freed by the clear below.
+    while (!roots.empty()) LifecycleAccess::DestroyNow(*roots.front());
     objects.clear();
     roots.clear();
 }

@@ -36,8 +36,10 @@ void SceneManagerState::Activate(const std::string& key) {
 }
 
 void SceneManagerState::Update() {
-    // Index loop: activating a scene may start another load.
-    for (size_t i = 0; i < loads.size(); ++i) {
+    // Only the loads that existed when the pass began: one started by an activation (from an
+    // Awake) begins on the next frame, so the scene that asked for it is not replaced within the
+    // very step that built it.
+    for (size_t i = 0, n = loads.size(); i < n; ++i) {
         auto op = loads[i];
         if (op->done || op->failed) continue;
         if (op->framesLoaded < loadFrames) {
@@ -93,7 +95,18 @@ bool SceneManager::LoadScene(const std::string& key) {
         Log::Errorf("scene {} is not registered", key);
         return false;
     }
-    Engine::Current().scenes().Activate(key);
+    auto& state = Engine::Current().scenes();
+    if (state.building || Engine::Current().InFrame()) {
+        // Replacing the scene now would free the object whose callback is asking for it.
+        Log::Warningf("scene {}: LoadScene inside a frame; the scene is replaced at the next frame", key);
+        auto op = std::make_shared<SceneLoadOperation>();
+        op->sceneKey = key;
+        op->framesLoaded = state.loadFrames;
+        op->prog = 0.9f;
+        state.loads.push_back(op);
+        return true;
+    }
+    state.Activate(key);
     return true;
 }
 

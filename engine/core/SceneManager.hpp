@@ -39,7 +39,8 @@ public:
     /// operation that never completes (isDone false), as a missing scene would.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& key,
                                                               bool allowSceneActivation = true);
-    /// Replaces the active scene now (tests and the first scene).
+    /// Replaces the active scene now (tests and the first scene). Called inside a frame, it
+    /// replaces it at the start of the next frame instead (and logs a warning).
     static bool LoadScene(const std::string& key);
     static Scene* ActiveScene();
     /// The scene holding objects kept across loads.

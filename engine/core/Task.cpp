@@ -26,10 +26,13 @@ void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
     h.destroy();
 }
 
-void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound) {
+void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound,
+                  Ref<Component> starter) {
     auto ctx = std::make_shared<RoutineContext>();
     ctx->owner = owner;
     ctx->bound = bound;
+    ctx->startedByComponent = static_cast<bool>(starter);
+    ctx->starter = starter;
     ctx->root = root;
     p.ctx = ctx;
     p.isRoot = true;
@@ -44,7 +47,7 @@ void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& 
 
 }  // namespace detail
 
-void StartBound(Task<void> task, GameObject* owner) {
+void StartBound(Task<void> task, GameObject* owner, Component* starter) {
     auto h = task.Release();
     if (!h) return;
     if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) {
@@ -52,7 +55,7 @@ void StartBound(Task<void> task, GameObject* owner) {
         h.destroy();
         return;
     }
-    detail::RegisterRoot(h, h.promise(), Ref<GameObject>(owner), true);
+    detail::RegisterRoot(h, h.promise(), Ref<GameObject>(owner), true, Ref<Component>(starter));
 }
 
 WaitAwaiter Yield(CancellationToken token) { return WaitAwaiter({WaitKind::Yield, {}, 0, {}, std::move(token)}); }

@@ -27,12 +27,15 @@
 
 namespace fg {
 
+class Component;
 class GameObject;
 
 /// What keeps track of one running chain of coroutines (a root and everything it awaits).
 struct RoutineContext {
     Ref<GameObject> owner;   // set for bound routines
+    Ref<Component> starter;  // the component that started it, when one did: it ends with it too
     bool bound = false;
+    bool startedByComponent = false;
     bool stopped = false;    // owner gone or inactive: destroy instead of resuming
     bool finished = false;
     std::coroutine_handle<> root;
@@ -77,7 +80,8 @@ struct FinalAwaiter {
     void await_resume() noexcept {}
 };
 
-void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound);
+void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound,
+                  Ref<Component> starter = {});
 
 }  // namespace detail
 
@@ -177,8 +181,9 @@ void Forget(Task<T> task) {
     detail::RegisterRoot(h, h.promise(), {}, false);
 }
 
-/// Starts `task` bound to `owner`: it is destroyed when the owner is deactivated or destroyed.
-void StartBound(Task<void> task, GameObject* owner);
+/// Starts `task` bound to `owner`: it is destroyed when the owner is deactivated or destroyed,
+/// and also when `starter` (the component that started it, if given) is destroyed.
+void StartBound(Task<void> task, GameObject* owner, Component* starter = nullptr);
 
 // ---- awaiters ---------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Scene.hpp"
@@ -119,6 +120,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             LifecycleAccess::Activate(*go);
         } else {
             LifecycleAccess::Deactivate(*go);
+            // As SetActive(false): a move back within the same frame must not revive them.
+            Engine::Current().StopRoutinesOfInactiveOwners();
         }
     }
 }

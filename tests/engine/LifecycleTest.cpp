@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Task.hpp"
+#include "engine/core/Time.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
 using namespace fg;
@@ -205,6 +207,110 @@ TEST(SceneLoadProgressTest, HeldLoadReportsExactlyPointNineForEveryLoadLength) {
         EXPECT_GE(op->progress(), 0.9f) << frames << " frames";
         EXPECT_FALSE(op->isDone());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The old scene's OnDestroy may spawn something (an effect, a sound object): it belongs to the
+// scene being unloaded and must go through the whole lifecycle instead of being freed behind
+// the engine's back with its components still registered.
+TEST_F(LifecycleTest, ObjectSpawnedByOnDestroyDuringSceneUnloadIsDestroyedWithTheScene) {
+    struct Spawner : Component {
+        void OnDestroy() override { GameObject::Create("spawned")->AddComponent<Recorder>("spawned"); }
+    };
+    SceneManager::Register("Next", [] {});
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    h.Step();
+    calls.clear();
+    ASSERT_TRUE(SceneManager::LoadScene("Next"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"spawned:Awake", "spawned:OnEnable", "spawned:OnDisable",
+                                               "spawned:OnDestroy"}));
+    EXPECT_EQ(h.Get().ComponentCount(), 0u);
+    h.Step(2);  // under ASan, a component left registered after being freed is reported here
+}
+
+// A scene load asked for from inside a frame (Awake during an activation, an Update) cannot
+// replace the scene under the callback that asked: it takes effect on the next frame.
+TEST(SceneLoadReentryTest, LoadRequestedInsideAFrameActivatesOnALaterFrame) {
+    struct Case {
+        const char* name;
+        bool fromAwake;  // else from Update
+        bool async;
+    };
+    const Case cases[] = {
+        {"LoadScene from Awake during activation", true, false},
+        {"LoadScene from Update", false, false},
+        {"LoadSceneAsync (no load frames) from Awake during activation", true, true},
+    };
+    for (const Case& c : cases) {
+        test::EngineHarness h;
+        static const Case* current = nullptr;
+        current = &c;
+        struct Requester : Component {
+            bool done = false;
+            void Request() {
+                if (done) return;
+                done = true;
+                if (current->async)
+                    SceneManager::LoadSceneAsync("B");
+                else
+                    SceneManager::LoadScene("B");
+                requestedAt = gameObject().name();  // still alive: touches the object after the call
+            }
+            std::string requestedAt;
+            void Awake() override {
+                if (current->fromAwake) Request();
+            }
+            void Update() override {
+                if (!current->fromAwake) Request();
+            }
+        };
+        SceneManager::SetLoadFrames(0);
+        SceneManager::Register("A", [] { GameObject::Create("a")->AddComponent<Requester>(); });
+        SceneManager::Register("B", [] { GameObject::Create("b"); });
+        if (c.fromAwake) {
+            auto op = SceneManager::LoadSceneAsync("A");
+            h.Step();  // A activates; its Awake asks for B
+            EXPECT_TRUE(op->isDone()) << c.name;
+        } else {
+            SceneManager::LoadScene("A");
+            h.Step();  // Update asks for B
+        }
+        EXPECT_EQ(SceneManager::ActiveScene()->key(), "A") << c.name;
+        EXPECT_NE(GameObject::Find("a"), nullptr) << c.name;
+        h.Step();
+        EXPECT_EQ(SceneManager::ActiveScene()->key(), "B") << c.name;
+        EXPECT_NE(GameObject::Find("b"), nullptr) << c.name;
+        EXPECT_EQ(h.log.Count(LogLevel::Error, ""), 0) << c.name;
+    }
+}
+
+// Stepping the engine from inside a frame would walk the scheduler's lists while they are in
+// use and resume a coroutine that is already running.
+TEST(EngineReentryTest, StepInsideAFrameIsRefusedWithAnError) {
+    struct Stepper : Component {
+        int updates = 0;
+        void Update() override {
+            if (++updates == 1) Engine::Current().Step();
+        }
+    };
+    test::EngineHarness h;
+    auto* s = GameObject::Create("stepper")->AddComponent<Stepper>();
+    int resumes = 0;
+    Forget([](int* n) -> Task<void> {
+        for (int i = 0; i < 3; ++i) {
+            co_await NextFrame();
+            ++*n;
+            if (*n == 1) Engine::Current().Step();
+        }
+    }(&resumes));
+    h.Step(5);
+    EXPECT_EQ(Time::frameCount(), 5);
+    EXPECT_EQ(s->updates, 5);
+    EXPECT_EQ(resumes, 3);
+    EXPECT_EQ(h.log.Count(LogLevel::Error, "Step"), 2);
 }
 
 }  // namespace

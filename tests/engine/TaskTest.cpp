@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Signal.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/core/Time.hpp"
 #include "tests/testkit/EngineHarness.hpp"
@@ -227,6 +228,106 @@ TEST(TaskShutdownTest, EngineShutdownDestroysSuspendedRoutines) {
     }(&destroyed));
     local.reset();
     EXPECT_TRUE(destroyed);
+}
+
+}  // namespace
+
+namespace {
+
+// A routine a component starts usually works on that component (`this` or a pointer to it), so
+// the component going away on its own must end the routine just like its object going away.
+struct Ticker : Component {
+    static inline int ticksAfterDestroy = 0;
+    bool gone = false;
+    static Task<void> Tick(Ticker* self) {
+        for (;;) {
+            co_await NextFrame();
+            if (self->gone) ++ticksAfterDestroy;  // under ASan, reading `self` here is the fault
+        }
+    }
+    void OnDestroy() override { gone = true; }
+};
+
+TEST_F(TaskTest, RoutineOfAComponentEndsWhenOnlyThatComponentIsDestroyed) {
+    Ticker::ticksAfterDestroy = 0;
+    auto* go = GameObject::Create("holder");
+    auto* t = go->AddComponent<Ticker>();
+    t->StartRoutine(Ticker::Tick(t));
+    h.Step(2);
+    GameObject::Destroy(t);
+    h.Step(3);
+    EXPECT_EQ(Ticker::ticksAfterDestroy, 0);
+    EXPECT_EQ(h.Get().PendingWaitCount(), 0u);
+    EXPECT_TRUE(go->activeInHierarchy()) << "the object itself lives on";
+}
+
+TEST_F(TaskTest, ReparentingUnderAnInactiveParentStopsRoutinesLikeSetActive) {
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    auto* go = GameObject::Create("owner");
+    auto* o = go->AddComponent<Owner>();
+    o->StartRoutine(Owner::Tick(o));
+    h.Step(2);
+    int before = o->ticks;
+    // Deactivated and reactivated within one frame: the routine must still be over.
+    go->transform().SetParent(&hidden->transform());
+    go->transform().SetParent(nullptr);
+    ASSERT_TRUE(go->activeInHierarchy());
+    h.Step(3);
+    EXPECT_EQ(o->ticks, before);
+}
+
+}  // namespace
+
+namespace {
+
+struct ShutdownGuard {
+    bool* flag;
+    ~ShutdownGuard() { *flag = true; }
+};
+
+TEST(TaskShutdownTest, RoutineStartedByAnOnDestroyDuringShutdownIsDestroyedToo) {
+    static bool destroyed = false;
+    destroyed = false;
+    struct StartsOnDestroy : Component {
+        void OnDestroy() override {
+            Forget([]() -> Task<void> {
+                ShutdownGuard g{&destroyed};
+                co_await Delay(1000.0);
+            }());
+        }
+    };
+    auto local = std::make_unique<test::EngineHarness>(0.1);
+    GameObject::Create("o")->AddComponent<StartsOnDestroy>();
+    local->Step();
+    local.reset();
+    EXPECT_TRUE(destroyed) << "its frame would leak";
+}
+
+// With the game paused (time scale 0) no fixed step runs, so a routine parked on
+// WaitForFixedUpdate is never visited by a fixed pass. Its owner going away must still end it:
+// its locals (here a connection whose handler points at the dead component) must not live on.
+TEST_F(TaskTest, StoppedRoutineWaitingForAFixedStepIsDestroyedWhilePaused) {
+    static Signal<void()> ping;
+    static int handlerCalls = 0;
+    handlerCalls = 0;
+    struct Listener : Component {
+        static Task<void> Listen(Listener* self) {
+            ScopedConnection c = ping.Connect([self] { ++handlerCalls; (void)self; });
+            for (;;) co_await WaitForFixedUpdate();
+        }
+    };
+    auto* go = GameObject::Create("listener");
+    auto* l = go->AddComponent<Listener>();
+    h.Step();
+    l->StartRoutine(Listener::Listen(l));
+    ping.Raise();
+    ASSERT_EQ(handlerCalls, 1);
+    Time::SetTimeScale(0);
+    GameObject::Destroy(go);
+    h.Step(3);
+    ping.Raise();
+    EXPECT_EQ(handlerCalls, 1) << "the dead component's handler is still connected";
 }
 
 }  // namespace
