@@ -6,6 +6,12 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/HeadlessAudioDevice.hpp"
 #include "engine/backend/headless/HeadlessPlatform.hpp"
+#include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/sdl/SdlAudioDevice.hpp"
+#include "engine/backend/sdl/SdlPlatform.hpp"
+#include "engine/backend/sdl/SdlRenderer.hpp"
+#include "engine/gfx/RenderSystem.hpp"
+#include "engine/gfx/Screen.hpp"
 #include "engine/core/Assets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -16,6 +22,7 @@
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "framework/art/ArtFactory.hpp"
+#include "framework/art/TestScreen.hpp"
 #include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameScenes.hpp"
@@ -33,6 +40,8 @@ struct Options {
     uint64_t seed = 0;
     std::string sheetUrl;
     std::string remoteConfig;
+    std::string screenshot;
+    bool testScreen = false;
 };
 
 std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
@@ -66,6 +75,8 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--log-level", o.logLevel, "info, warning, error or off");
     cli.add_option("--sheet-url", o.sheetUrl, "Fetch the design spreadsheet from this https:// or file:// address");
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
+    cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
+    cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -85,18 +96,56 @@ int RunApp(int argc, char** argv) {
     if (!Storage::Open(dataDir)) Log::Error("the save cannot be opened; progress of this run is not kept");
 
     Random::InitState(o.seed);
-    Engine engine(std::make_unique<HeadlessPlatform>());
-    engine.AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
+
+    // The window, or no window at all; a desktop that cannot open one says why and exits.
+    std::unique_ptr<Platform> platform;
+    SdlPlatform* window = nullptr;
+    if (o.headless) {
+        platform = std::make_unique<HeadlessPlatform>();
+    } else {
+        auto sdl = SdlPlatform::Create({});
+        if (!sdl) {
+            Log::Error("no window can be opened (is a display available?); use --headless to run without one");
+            return 1;
+        }
+        window = sdl.get();
+        platform = std::move(sdl);
+    }
+    Engine engine(std::move(platform));
+    engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>() : SdlAudioDevice::Open());
     ArtFactory::RegisterAll();
     SetUpServices(o, dataDir);
 
-    ClipFactory clips;
-    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
-    SceneManager::LoadScene(GameScenes::BOOT_SCENE);
+    RenderList testList;
+    if (o.testScreen) {
+        BuildTestScreen(testList);
+        if (window) window->SetFrameSource([&testList] { return &testList; });
+    } else {
+        ClipFactory clips;
+        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
+        SceneManager::LoadScene(GameScenes::BOOT_SCENE);
+    }
     engine.Run(o.frames);
 
+    int rc = 0;
+    if (!o.screenshot.empty()) {
+        bool saved = false;
+        if (window) {
+            saved = window->SaveScreenshot(o.screenshot);
+        } else {
+            // Headless: draw the last frame's list in memory at the reference size.
+            const RenderList* list = o.testScreen ? &testList : (RenderSystem::current() ? &RenderSystem::current()->List() : nullptr);
+            saved = list && SdlRenderer::RenderToPng(*list, 540, 960, FontLookup::Find(), o.screenshot);
+        }
+        if (saved) {
+            Log::Infof("screenshot written to {}", o.screenshot);
+        } else {
+            Log::Errorf("the screenshot {} could not be written", o.screenshot);
+            rc = 1;
+        }
+    }
     Storage::Close();
-    return 0;
+    return rc;
 }
 
 }  // namespace fg

@@ -15,8 +15,8 @@ shoot() {  # name, then game arguments
     python3 scripts/png-not-blank.py "$out/$name.png"
 }
 
-if "$bin" --help | grep -q -- "--screenshot"; then
-    shoot test-screen --test-screen --frames 60
-else
-    echo "screenshot-check: this build has no --screenshot yet; skipped"
-fi
+# The drawing test screen; the loading screen part-way through its bar (a fresh data folder,
+# so a first launch); the home scene after the hand-over.
+shoot test-screen --test-screen --frames 60
+shoot loading --frames 170
+shoot home --frames 700

@@ -20,7 +20,9 @@ inline Color Shade(Color c, float amount) {
     return out;
 }
 
-inline Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+inline Color WithAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 /// Hue in degrees, saturation and value in 0..1.
 inline Color Hsv(float h, float s, float v, float a = 1.0f) {
@@ -29,12 +31,18 @@ inline Color Hsv(float h, float s, float v, float a = 1.0f) {
     float f = h - static_cast<float>(i);
     float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-        case 0: return {v, t, p, a};
-        case 1: return {q, v, p, a};
-        case 2: return {p, v, t, a};
-        case 3: return {p, q, v, a};
-        case 4: return {t, p, v, a};
-        default: return {v, p, q, a};
+        case 0:
+            return {v, t, p, a};
+        case 1:
+            return {q, v, p, a};
+        case 2:
+            return {p, v, t, a};
+        case 3:
+            return {p, q, v, a};
+        case 4:
+            return {t, p, v, a};
+        default:
+            return {v, p, q, a};
     }
 }
 

@@ -55,10 +55,14 @@ std::vector<Entry> Catalogue() {
     e.push_back({"coin", [] { return art::IconArt::Icon("coin", 96); }});
     for (std::string_view kind : art::IconArt::Kinds()) {
         std::string name;
-        if (kind == "call_down") name = "skill_call_down";
-        else if (kind == "freezing_field") name = "skill_freezing_field";
-        else if (kind == "notice") name = "notice_dot";
-        else name = "icon_" + std::string(kind);
+        if (kind == "call_down")
+            name = "skill_call_down";
+        else if (kind == "freezing_field")
+            name = "skill_freezing_field";
+        else if (kind == "notice")
+            name = "notice_dot";
+        else
+            name = "icon_" + std::string(kind);
         int size = kind == "notice" ? 48 : 128;
         e.push_back({std::move(name), [kind, size] { return art::IconArt::Icon(kind, size); }});
     }
@@ -90,8 +94,12 @@ std::string ArtFactory::MonsterName(int level, bool enemy) {
     return (enemy ? "enemy_monster_" : "monster_") + std::to_string(level);
 }
 
-std::string ArtFactory::RobotName(int level, bool enemy) { return (enemy ? "enemy_robot_" : "robot_") + std::to_string(level); }
+std::string ArtFactory::RobotName(int level, bool enemy) {
+    return (enemy ? "enemy_robot_" : "robot_") + std::to_string(level);
+}
 
-std::string ArtFactory::ProjectileName(int level) { return "projectile_" + std::to_string(level); }
+std::string ArtFactory::ProjectileName(int level) {
+    return "projectile_" + std::to_string(level);
+}
 
 }  // namespace fg

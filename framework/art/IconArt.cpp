@@ -37,7 +37,8 @@ void Coin(Painter& p, Grid g) {
 
 void StarIcon(Painter& p, Grid g) {
     Vec2 c = g.P(64, 68);
-    p.FillOutlined(Star(c, g.L(26), g.L(56)), Paint::Vertical(g.L(12), kGoldLight, g.L(118), kGoldDark), kInk, g.L(5));
+    p.FillOutlined(Star(c, g.L(26), g.L(56)), Paint::Vertical(g.L(12), kGoldLight, g.L(118), kGoldDark), kInk,
+                   g.L(5));
     p.Fill(Star({c.x - g.L(4), c.y - g.L(6)}, g.L(10), g.L(22)), Color::Rgb(255, 255, 230, 120));
 }
 
@@ -81,7 +82,8 @@ void Settings(Painter& p, Grid g) {
 void Sound(Painter& p, Grid g) {
     const Color body = Color::Rgb(90, 170, 240);
     Polygon speaker{{g.P(16, 46), g.P(40, 46), g.P(70, 20), g.P(70, 108), g.P(40, 82), g.P(16, 82)}};
-    p.FillOutlined(speaker, Paint::Vertical(g.L(20), Shade(body, 0.3f), g.L(108), Shade(body, -0.2f)), kInk, g.L(5));
+    p.FillOutlined(speaker, Paint::Vertical(g.L(20), Shade(body, 0.3f), g.L(108), Shade(body, -0.2f)), kInk,
+                   g.L(5));
     for (float r : {24.0f, 44.0f}) {
         auto arc = And(Ring{g.P(62, 64), g.L(r), g.L(9)}, Pie{g.P(62, 64), g.L(70), -48, 96});
         p.Fill(Grow(arc, g.L(4)), kInk);
@@ -106,10 +108,12 @@ void Shop(Painter& p, Grid g) {
     p.Fill(Grow(handle, g.L(4)), kInk);
     p.Fill(handle, Color::Rgb(240, 230, 210));
     Polygon body{{g.P(22, 44), g.P(106, 44), g.P(114, 118), g.P(14, 118)}};
-    p.FillOutlined(body, Paint::Vertical(g.L(44), Shade(bag, 0.25f), g.L(118), Shade(bag, -0.25f)), kInk, g.L(5));
+    p.FillOutlined(body, Paint::Vertical(g.L(44), Shade(bag, 0.25f), g.L(118), Shade(bag, -0.25f)), kInk,
+                   g.L(5));
     p.Fill(RoundBox{g.L(22), g.L(44), g.L(84), g.L(10), 0}, Shade(bag, -0.35f));
     Vec2 c = g.P(64, 84);
-    p.FillOutlined(Circle{c, g.L(18)}, Paint::Vertical(c.y - g.L(18), kGoldLight, c.y + g.L(18), kGoldDark), kInk, g.L(3));
+    p.FillOutlined(Circle{c, g.L(18)}, Paint::Vertical(c.y - g.L(18), kGoldLight, c.y + g.L(18), kGoldDark),
+                   kInk, g.L(3));
     p.Fill(Star(c, g.L(5), g.L(11)), Color::Rgb(255, 250, 210));
 }
 
@@ -132,12 +136,17 @@ void Library(Painter& p, Grid g) {
     const Color cover = Color::Rgb(96, 110, 220);
     RoundBox pages{g.L(28), g.L(20), g.L(82), g.L(94), g.L(6)};
     p.FillOutlined(pages, Color::Rgb(250, 244, 228), kInk, g.L(4));
-    for (int i = 0; i < 4; ++i) p.Fill(RoundBox{g.L(100), g.L(30.0f + 20.0f * static_cast<float>(i)), g.L(8), g.L(3), 0}, Color::Rgb(200, 190, 170));
+    for (int i = 0; i < 4; ++i)
+        p.Fill(RoundBox{g.L(100), g.L(30.0f + 20.0f * static_cast<float>(i)), g.L(8), g.L(3), 0},
+               Color::Rgb(200, 190, 170));
     RoundBox front{g.L(18), g.L(14), g.L(80), g.L(96), g.L(8)};
-    p.FillOutlined(front, Paint::Vertical(front.y, Shade(cover, 0.25f), front.y + front.h, Shade(cover, -0.25f)), kInk, g.L(4));
+    p.FillOutlined(front,
+                   Paint::Vertical(front.y, Shade(cover, 0.25f), front.y + front.h, Shade(cover, -0.25f)),
+                   kInk, g.L(4));
     p.Fill(RoundBox{g.L(18), g.L(14), g.L(14), g.L(96), g.L(6)}, Shade(cover, -0.35f));
     p.Fill(Star(g.P(62, 56), g.L(8), g.L(18)), kGold);
-    p.Fill(Polygon{{g.P(74, 100), g.P(88, 100), g.P(88, 124), g.P(81, 116), g.P(74, 124)}}, Color::Rgb(230, 64, 90));
+    p.Fill(Polygon{{g.P(74, 100), g.P(88, 100), g.P(88, 124), g.P(81, 116), g.P(74, 124)}},
+           Color::Rgb(230, 64, 90));
 }
 
 /// A round dark badge the skill icons sit in.
@@ -145,7 +154,8 @@ void SkillBadge(Painter& p, Grid g, Color rim, Color inner) {
     Vec2 c = g.P(64, 64);
     p.Fill(Circle{c, g.L(62)}, kInk);
     p.Fill(Circle{c, g.L(57)}, Paint::Vertical(g.L(8), Shade(rim, 0.3f), g.L(120), Shade(rim, -0.3f)));
-    p.Fill(Circle{c, g.L(48)}, Paint::Radial(g.P(54, 50), g.L(60), Shade(inner, 0.25f), Shade(inner, -0.35f)));
+    p.Fill(Circle{c, g.L(48)},
+           Paint::Radial(g.P(54, 50), g.L(60), Shade(inner, 0.25f), Shade(inner, -0.35f)));
 }
 
 void CallDown(Painter& p, Grid g) {
@@ -153,10 +163,13 @@ void CallDown(Painter& p, Grid g) {
     // A meteor diving from the upper right, with a fiery trail and an impact glow.
     p.Glow(g.P(50, 86), g.L(34), Color::Rgb(255, 200, 80, 200));
     Polygon trail{{g.P(96, 18), g.P(110, 32), g.P(60, 98), g.P(32, 70)}};
-    p.Fill(trail, Paint::Linear(g.P(103, 25), Color::Rgb(255, 120, 40, 0), g.P(50, 80), Color::Rgb(255, 130, 40, 240)));
+    p.Fill(trail, Paint::Linear(g.P(103, 25), Color::Rgb(255, 120, 40, 0), g.P(50, 80),
+                                Color::Rgb(255, 130, 40, 240)));
     Polygon core{{g.P(98, 24), g.P(104, 30), g.P(56, 88), g.P(42, 74)}};
-    p.Fill(core, Paint::Linear(g.P(101, 27), Color::Rgb(255, 250, 180, 0), g.P(50, 80), Color::Rgb(255, 240, 150, 255)));
-    p.FillOutlined(Circle{g.P(48, 82), g.L(20)}, Paint::Radial(g.P(42, 76), g.L(24), Color::Rgb(255, 250, 210), Color::Rgb(240, 90, 30)),
+    p.Fill(core, Paint::Linear(g.P(101, 27), Color::Rgb(255, 250, 180, 0), g.P(50, 80),
+                               Color::Rgb(255, 240, 150, 255)));
+    p.FillOutlined(Circle{g.P(48, 82), g.L(20)},
+                   Paint::Radial(g.P(42, 76), g.L(24), Color::Rgb(255, 250, 210), Color::Rgb(240, 90, 30)),
                    kInk, g.L(3));
 }
 
@@ -190,12 +203,15 @@ void FreezingField(Painter& p, Grid g) {
     Snowflake(p, g, g.P(64, 64), g.L(38), Color::Rgb(235, 250, 255));
 }
 
-void Freeze(Painter& p, Grid g) { Snowflake(p, g, g.P(64, 64), g.L(54), Color::Rgb(150, 220, 255)); }
+void Freeze(Painter& p, Grid g) {
+    Snowflake(p, g, g.P(64, 64), g.L(54), Color::Rgb(150, 220, 255));
+}
 
 void Attack(Painter& p, Grid g) {
     // A sword leaning to the upper right.
     Polygon blade{{g.P(46, 74), g.P(100, 20), g.P(112, 16), g.P(108, 28), g.P(54, 82)}};
-    p.FillOutlined(blade, Paint::Linear(g.P(60, 60), Color::White(), g.P(70, 70), Color::Rgb(170, 186, 210)), kInk, g.L(4));
+    p.FillOutlined(blade, Paint::Linear(g.P(60, 60), Color::White(), g.P(70, 70), Color::Rgb(170, 186, 210)),
+                   kInk, g.L(4));
     p.FillOutlined(Capsule{g.P(34, 62), g.P(66, 94), g.L(7)}, kGold, kInk, g.L(4));
     p.FillOutlined(Capsule{g.P(40, 88), g.P(22, 106), g.L(7)}, Color::Rgb(140, 80, 50), kInk, g.L(4));
     p.FillOutlined(Circle{g.P(18, 110), g.L(8)}, kGold, kInk, g.L(3));
@@ -222,7 +238,8 @@ void Close(Painter& p, Grid g) {
 void Vibration(Painter& p, Grid g) {
     RoundBox phone{g.L(40), g.L(14), g.L(48), g.L(100), g.L(10)};
     p.FillOutlined(phone, Color::Rgb(80, 90, 120), kInk, g.L(4));
-    p.Fill(RoundBox{g.L(46), g.L(24), g.L(36), g.L(74), g.L(4)}, Paint::Vertical(g.L(24), Color::Rgb(150, 220, 255), g.L(98), Color::Rgb(60, 140, 220)));
+    p.Fill(RoundBox{g.L(46), g.L(24), g.L(36), g.L(74), g.L(4)},
+           Paint::Vertical(g.L(24), Color::Rgb(150, 220, 255), g.L(98), Color::Rgb(60, 140, 220)));
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 2; ++i) {
             float x = 64 + side * (34.0f + 12.0f * static_cast<float>(i));
@@ -234,7 +251,8 @@ void Vibration(Painter& p, Grid g) {
 void Notice(Painter& p, Grid g) {
     Vec2 c = g.P(64, 64);
     p.Fill(Circle{c, g.L(60)}, Color::White());
-    p.Fill(Circle{c, g.L(50)}, Paint::Vertical(g.L(14), Color::Rgb(255, 100, 90), g.L(114), Color::Rgb(210, 30, 40)));
+    p.Fill(Circle{c, g.L(50)},
+           Paint::Vertical(g.L(14), Color::Rgb(255, 100, 90), g.L(114), Color::Rgb(210, 30, 40)));
     p.Fill(Capsule{g.P(64, 34), g.P(64, 72), g.L(9)}, Color::White());
     p.Fill(Circle{g.P(64, 94), g.L(9)}, Color::White());
 }
@@ -242,35 +260,54 @@ void Notice(Painter& p, Grid g) {
 }  // namespace
 
 const std::vector<std::string_view>& IconArt::Kinds() {
-    static const std::vector<std::string_view> kinds = {"coin",    "star",      "gift",       "lock",   "settings",
-                                                        "sound",   "music",     "shop",       "chest",  "library",
-                                                        "call_down", "freezing_field", "attack", "hp", "freeze",
-                                                        "close",   "vibration", "notice"};
+    static const std::vector<std::string_view> kinds = {
+        "coin",   "star", "gift",   "lock",    "settings",  "sound",
+        "music",  "shop", "chest",  "library", "call_down", "freezing_field",
+        "attack", "hp",   "freeze", "close",   "vibration", "notice"};
     return kinds;
 }
 
 Image IconArt::Icon(std::string_view kind, int size) {
     Painter p(size, size);
     Grid g{static_cast<float>(size) / 128.0f};
-    if (kind == "coin") Coin(p, g);
-    else if (kind == "star") StarIcon(p, g);
-    else if (kind == "gift") Gift(p, g);
-    else if (kind == "lock") Lock(p, g);
-    else if (kind == "settings") Settings(p, g);
-    else if (kind == "sound") Sound(p, g);
-    else if (kind == "music") Music(p, g);
-    else if (kind == "shop") Shop(p, g);
-    else if (kind == "chest") Chest(p, g);
-    else if (kind == "library") Library(p, g);
-    else if (kind == "call_down") CallDown(p, g);
-    else if (kind == "freezing_field") FreezingField(p, g);
-    else if (kind == "attack") Attack(p, g);
-    else if (kind == "hp") Heart(p, g);
-    else if (kind == "freeze") Freeze(p, g);
-    else if (kind == "close") Close(p, g);
-    else if (kind == "vibration") Vibration(p, g);
-    else if (kind == "notice") Notice(p, g);
-    else Log::Errorf("art: no icon of kind '{}'", kind);
+    if (kind == "coin")
+        Coin(p, g);
+    else if (kind == "star")
+        StarIcon(p, g);
+    else if (kind == "gift")
+        Gift(p, g);
+    else if (kind == "lock")
+        Lock(p, g);
+    else if (kind == "settings")
+        Settings(p, g);
+    else if (kind == "sound")
+        Sound(p, g);
+    else if (kind == "music")
+        Music(p, g);
+    else if (kind == "shop")
+        Shop(p, g);
+    else if (kind == "chest")
+        Chest(p, g);
+    else if (kind == "library")
+        Library(p, g);
+    else if (kind == "call_down")
+        CallDown(p, g);
+    else if (kind == "freezing_field")
+        FreezingField(p, g);
+    else if (kind == "attack")
+        Attack(p, g);
+    else if (kind == "hp")
+        Heart(p, g);
+    else if (kind == "freeze")
+        Freeze(p, g);
+    else if (kind == "close")
+        Close(p, g);
+    else if (kind == "vibration")
+        Vibration(p, g);
+    else if (kind == "notice")
+        Notice(p, g);
+    else
+        Log::Errorf("art: no icon of kind '{}'", kind);
     return p.Take();
 }
 

@@ -26,19 +26,24 @@ struct Paint {
         return {Kind::Radial, inner, outer, centre, {}, radius};
     }
     /// Vertical gradient from `top` at y0 to `bottom` at y1, the most common case.
-    static Paint Vertical(float y0, Color top, float y1, Color bottom) { return Linear({0, y0}, top, {0, y1}, bottom); }
+    static Paint Vertical(float y0, Color top, float y1, Color bottom) {
+        return Linear({0, y0}, top, {0, y1}, bottom);
+    }
 
     Color At(float x, float y) const {
         float t = 0;
         switch (kind) {
-            case Kind::Solid: return a;
+            case Kind::Solid:
+                return a;
             case Kind::Linear: {
                 Vec2 d = p1 - p0;
                 float len2 = Vec2::Dot(d, d);
                 t = len2 > 0 ? Vec2::Dot(Vec2{x, y} - p0, d) / len2 : 0.0f;
                 break;
             }
-            case Kind::Radial: t = sdf::Len(x - p0.x, y - p0.y) / radius; break;
+            case Kind::Radial:
+                t = sdf::Len(x - p0.x, y - p0.y) / radius;
+                break;
         }
         t = std::clamp(t, 0.0f, 1.0f);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -73,7 +78,9 @@ public:
         }
     }
     template <class S>
-    void Fill(const S& shape, Color c, float opacity = 1.0f) { Fill(shape, Paint::Solid(c), opacity); }
+    void Fill(const S& shape, Color c, float opacity = 1.0f) {
+        Fill(shape, Paint::Solid(c), opacity);
+    }
 
     /// Paints an outline of `width` around the outside of `shape`, then the shape itself: the
     /// cartoon look every unit and icon shares.

@@ -12,9 +12,13 @@
 
 namespace fg::sdf {
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 /// Length of (x, y). std::hypot guards against overflow we never meet and is many times slower.
-inline float Len(float x, float y) { return std::sqrt(x * x + y * y); }
+inline float Len(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 
 struct Bounds {
     float x0, y0, x1, y1;
@@ -75,7 +79,8 @@ struct Capsule {
         return (pa - ba * h).Length() - r;
     }
     Bounds Box() const {
-        return Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(r);
+        return Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(
+            r);
     }
 };
 
@@ -93,7 +98,7 @@ struct Polygon {
             float ee = Vec2::Dot(e, e);
             Vec2 b = w - e * (ee > 0 ? Clamp01(Vec2::Dot(w, e) / ee) : 0.0f);
             d = std::min(d, Vec2::Dot(b, b));
-            bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -130,7 +135,9 @@ inline Polygon Star(Vec2 c, float inner, float outer, int points = 5) {
     return s;
 }
 
-inline Polygon Triangle(Vec2 a, Vec2 b, Vec2 c) { return Polygon{{a, b, c}}; }
+inline Polygon Triangle(Vec2 a, Vec2 b, Vec2 c) {
+    return Polygon{{a, b, c}};
+}
 
 /// A band of `width` centred on a circle of radius r.
 struct Ring {
@@ -201,12 +208,20 @@ struct Subtract {
 };
 
 template <class S>
-Offset<S> Grow(S s, float by) { return {std::move(s), by}; }
+Offset<S> Grow(S s, float by) {
+    return {std::move(s), by};
+}
 template <class A, class B>
-Union<A, B> Or(A a, B b) { return {std::move(a), std::move(b)}; }
+Union<A, B> Or(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
 template <class A, class B>
-Intersect<A, B> And(A a, B b) { return {std::move(a), std::move(b)}; }
+Intersect<A, B> And(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
 template <class A, class B>
-Subtract<A, B> Minus(A a, B b) { return {std::move(a), std::move(b)}; }
+Subtract<A, B> Minus(A a, B b) {
+    return {std::move(a), std::move(b)};
+}
 
 }  // namespace fg::sdf

@@ -81,24 +81,28 @@ void BuildTestScreen(RenderList& list) {
     const float y0 = board.y + 40;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            list.Add(SpriteCmd(r == 2 && c == 1 ? "tile_highlight" : "tile", {x0 + c * (tile + gap), y0 + r * (tile + gap), tile, tile}));
+            list.Add(SpriteCmd(r == 2 && c == 1 ? "tile_highlight" : "tile",
+                               {x0 + c * (tile + gap), y0 + r * (tile + gap), tile, tile}));
     const int enemyLevels[4] = {1, 4, 6, 8};
     const int monsterLevels[4] = {0, 3, 6, 9};
     const int robotLevels[4] = {1, 4, 7, 9};
     for (int c = 0; c < 4; ++c) {
         float cx = x0 + c * (tile + gap) + tile * 0.5f;
         bool robot = c % 2 == 1;
-        std::string enemy = robot ? ArtFactory::RobotName(enemyLevels[c], true) : ArtFactory::MonsterName(enemyLevels[c], true);
+        std::string enemy = robot ? ArtFactory::RobotName(enemyLevels[c], true)
+                                  : ArtFactory::MonsterName(enemyLevels[c], true);
         Unit(list, enemy, cx, y0, enemyLevels[c]);
         HealthBar(list, cx, y0 + 4, 0.35f + 0.15f * static_cast<float>(c), Color::Rgb(236, 70, 70));
         Unit(list, ArtFactory::MonsterName(monsterLevels[c]), cx, y0 + 2 * (tile + gap), monsterLevels[c]);
         Unit(list, ArtFactory::RobotName(robotLevels[c]), cx, y0 + 3 * (tile + gap), robotLevels[c]);
-        list.Add(Label("Lv " + std::to_string(robotLevels[c] + 1), {cx - 80, y0 + 3 * (tile + gap) + 118, 160, 40}, 36));
+        list.Add(Label("Lv " + std::to_string(robotLevels[c] + 1),
+                       {cx - 80, y0 + 3 * (tile + gap) + 118, 160, 40}, 36));
     }
     HealthBar(list, x0 + tile * 0.5f, y0 + 2 * (tile + gap) + 2, 0.8f, Color::Rgb(90, 220, 90));
     // A shot on its way up to the enemy row, turned to face its flight.
     for (int i = 0; i < 3; ++i) {
-        DrawCommand shot = SpriteCmd(ArtFactory::ProjectileName(3 + 3 * i), {x0 + 70 + 200 * i, y0 + tile + 30, 70, 70});
+        DrawCommand shot =
+            SpriteCmd(ArtFactory::ProjectileName(3 + 3 * i), {x0 + 70 + 200 * i, y0 + tile + 30, 70, 70});
         shot.rotation = 60 + 10 * i;
         list.Add(shot);
     }
@@ -110,9 +114,12 @@ void BuildTestScreen(RenderList& list) {
         float a = static_cast<float>(i) * 2.39996f;
         float r = 30 + 120 * std::sqrt(t);
         float s = 30 - 18 * t;
-        Color col = (i % 3 == 0) ? Color::Rgb(255, 230, 90) : (i % 3 == 1) ? Color::Rgb(255, 140, 200) : Color::Rgb(140, 230, 255);
+        Color col = (i % 3 == 0)   ? Color::Rgb(255, 230, 90)
+                    : (i % 3 == 1) ? Color::Rgb(255, 140, 200)
+                                   : Color::Rgb(140, 230, 255);
         col.a = 1.0f - 0.7f * t;
-        list.Add(SpriteCmd("dot", {burst.x + std::cos(a) * r - s * 0.5f, burst.y + std::sin(a) * r - s * 0.5f, s, s}, col));
+        list.Add(SpriteCmd(
+            "dot", {burst.x + std::cos(a) * r - s * 0.5f, burst.y + std::sin(a) * r - s * 0.5f, s, s}, col));
     }
 
     // The coin wheel: eight segments turned about their tip, one selected, and the pointer.
@@ -120,8 +127,9 @@ void BuildTestScreen(RenderList& list) {
     const float radius = 190;
     const float segW = radius * 0.785f;
     for (int i = 0; i < 8; ++i) {
-        DrawCommand seg = SpriteCmd(i == 2 ? "wheel_segment_selected" : "wheel_segment", {hub.x - segW * 0.5f, hub.y - radius, segW, radius},
-                                 i % 2 ? Color::Rgb(170, 220, 255) : Color::White());
+        DrawCommand seg = SpriteCmd(i == 2 ? "wheel_segment_selected" : "wheel_segment",
+                                    {hub.x - segW * 0.5f, hub.y - radius, segW, radius},
+                                    i % 2 ? Color::Rgb(170, 220, 255) : Color::White());
         seg.pivot = {0.5f, 1.0f};
         seg.rotation = -45.0f * static_cast<float>(i);
         list.Add(seg);
@@ -130,7 +138,8 @@ void BuildTestScreen(RenderList& list) {
         // Segment i points up turned clockwise by 45 * i degrees.
         float a = 45.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
         Vec2 at{hub.x + std::sin(a) * radius * 0.66f, hub.y - std::cos(a) * radius * 0.66f};
-        list.Add(Label("X" + std::to_string(1 + i % 4), {at.x - 50, at.y - 24, 100, 48}, 41, Color::Rgb(60, 50, 90), false));
+        list.Add(Label("X" + std::to_string(1 + i % 4), {at.x - 50, at.y - 24, 100, 48}, 41,
+                       Color::Rgb(60, 50, 90), false));
     }
     list.Add(SpriteCmd("icon_coin", {hub.x - 40, hub.y - 40, 80, 80}));
     list.Add(SpriteCmd("wheel_pointer", {hub.x - 30, hub.y - radius - 50, 60, 75}));
@@ -160,7 +169,8 @@ void BuildTestScreen(RenderList& list) {
     list.Add(Label("BUY  100", {560, 1580, 440, 136}, 67));
 
     // A row of icons, one of them mirrored.
-    const char* icons[] = {"icon_gift", "icon_shop", "icon_library", "icon_settings", "icon_sound", "icon_music", "icon_lock"};
+    const char* icons[] = {"icon_gift",  "icon_shop",  "icon_library", "icon_settings",
+                           "icon_sound", "icon_music", "icon_lock"};
     for (int i = 0; i < 7; ++i) {
         DrawCommand ic = SpriteCmd(icons[i], {60.0f + 140.0f * i, 1770, 116, 116});
         ic.flipX = i == 4;

@@ -20,8 +20,10 @@ void ButtonFace(Painter& p, Color base, float radius, float outline, float lip) 
     p.Fill(shape, Shade(base, -0.35f));
     RoundBox face{outline, outline, w - 2 * outline, h - 2 * outline - lip, radius};
     p.Fill(face, Paint::Vertical(face.y, Shade(base, 0.30f), face.y + face.h, Shade(base, -0.08f)));
-    RoundBox gloss{face.x + radius * 0.45f, face.y + face.h * 0.08f, face.w - radius * 0.9f, face.h * 0.34f, face.h * 0.17f};
-    p.Fill(gloss, Paint::Vertical(gloss.y, Color::Rgb(255, 255, 255, 120), gloss.y + gloss.h, Color::Rgb(255, 255, 255, 20)));
+    RoundBox gloss{face.x + radius * 0.45f, face.y + face.h * 0.08f, face.w - radius * 0.9f, face.h * 0.34f,
+                   face.h * 0.17f};
+    p.Fill(gloss, Paint::Vertical(gloss.y, Color::Rgb(255, 255, 255, 120), gloss.y + gloss.h,
+                                  Color::Rgb(255, 255, 255, 20)));
 }
 
 }  // namespace
@@ -61,9 +63,12 @@ Image UiArt::Board() {
 
 Image UiArt::Button(std::string_view style) {
     Color base = Color::Rgb(120, 128, 140);
-    if (style == "green") base = Color::Rgb(92, 196, 76);
-    else if (style == "blue") base = Color::Rgb(64, 150, 232);
-    else if (style == "red") base = Color::Rgb(226, 74, 70);
+    if (style == "green")
+        base = Color::Rgb(92, 196, 76);
+    else if (style == "blue")
+        base = Color::Rgb(64, 150, 232);
+    else if (style == "red")
+        base = Color::Rgb(226, 74, 70);
     Painter p(320, 128);
     ButtonFace(p, base, 40, 5, 12);
     return p.Take();
@@ -137,7 +142,9 @@ Image UiArt::Toggle(bool on) {
     p.Fill(track, Paint::Vertical(4, Shade(base, -0.2f), 76, Shade(base, 0.15f)));
     Vec2 knob{on ? 116.0f : 44.0f, 40};
     p.Fill(Circle{{knob.x, knob.y + 3}, 30}, Color::Rgb(0, 0, 0, 60));
-    p.FillOutlined(Circle{knob, 28}, Paint::Radial({knob.x - 8, knob.y - 10}, 36, Color::White(), Color::Rgb(220, 220, 230)), kInk, 3);
+    p.FillOutlined(Circle{knob, 28},
+                   Paint::Radial({knob.x - 8, knob.y - 10}, 36, Color::White(), Color::Rgb(220, 220, 230)),
+                   kInk, 3);
     return p.Take();
 }
 
@@ -169,14 +176,17 @@ Image UiArt::Banner(bool win) {
         const float rs[3] = {30, 40, 30};
         for (int i = 0; i < 3; ++i) {
             p.FillOutlined(Star({xs[i], ys[i]}, rs[i] * 0.45f, rs[i]),
-                           Paint::Vertical(ys[i] - rs[i], Color::Rgb(255, 246, 150), ys[i] + rs[i], Color::Rgb(255, 170, 20)), kInk,
-                           4);
+                           Paint::Vertical(ys[i] - rs[i], Color::Rgb(255, 246, 150), ys[i] + rs[i],
+                                           Color::Rgb(255, 170, 20)),
+                           kInk, 4);
         }
     } else {
         // A broken shield above a grey ribbon.
         Polygon shield{{{280, 10}, {360, 10}, {360, 50}, {320, 80}, {280, 50}}};
         p.FillOutlined(shield, Color::Rgb(150, 160, 180), kInk, 4);
-        p.Fill(Polygon{{{322, 10}, {312, 36}, {328, 46}, {316, 78}, {322, 78}, {336, 44}, {320, 34}, {330, 10}}}, kInk);
+        p.Fill(
+            Polygon{{{322, 10}, {312, 36}, {328, 46}, {316, 78}, {322, 78}, {336, 44}, {320, 34}, {330, 10}}},
+            kInk);
     }
     return p.Take();
 }
@@ -199,7 +209,8 @@ Image UiArt::WheelSegment(bool selected) {
 Image UiArt::WheelPointer() {
     Painter p(96, 120);
     Polygon arrow{{{10, 14}, {86, 14}, {48, 110}}};
-    p.FillOutlined(arrow, Paint::Vertical(14, Color::Rgb(255, 110, 90), 110, Color::Rgb(200, 30, 40)), kInk, 6);
+    p.FillOutlined(arrow, Paint::Vertical(14, Color::Rgb(255, 110, 90), 110, Color::Rgb(200, 30, 40)), kInk,
+                   6);
     p.Fill(Circle{{48, 34}, 10}, Color::Rgb(255, 240, 220));
     return p.Take();
 }

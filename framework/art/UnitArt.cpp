@@ -14,7 +14,9 @@ using namespace sdf;
 
 constexpr float kPi = 3.14159265f;
 
-int ClampLevel(int level) { return std::clamp(level, 0, UnitArt::kLevels - 1); }
+int ClampLevel(int level) {
+    return std::clamp(level, 0, UnitArt::kLevels - 1);
+}
 
 /// Unit-square coordinates to pixels, so every drawing below reads the same at any size.
 struct Frame {
@@ -27,7 +29,8 @@ struct Frame {
 void Eye(Painter& p, Vec2 c, float r, Color outline, Color iris, bool angry) {
     p.FillOutlined(Ellipse{c, r * 0.9f, r}, Color::White(), outline, std::max(1.5f, r * 0.16f));
     Vec2 ic{c.x + r * 0.28f, c.y + r * 0.08f};
-    p.Fill(Circle{ic, r * 0.58f}, Paint::Radial({ic.x - r * 0.15f, ic.y - r * 0.2f}, r * 0.7f, Shade(iris, 0.35f), iris));
+    p.Fill(Circle{ic, r * 0.58f},
+           Paint::Radial({ic.x - r * 0.15f, ic.y - r * 0.2f}, r * 0.7f, Shade(iris, 0.35f), iris));
     p.Fill(Circle{ic, r * 0.30f}, Color::Rgb(20, 18, 30));
     p.Fill(Circle{{ic.x - r * 0.18f, ic.y - r * 0.22f}, r * 0.16f}, Color::White());
     if (angry) p.Glow(ic, r * 1.1f, WithAlpha(iris, 0.35f));
@@ -64,7 +67,8 @@ Image DrawMonster(int level, bool enemy) {
     const int size = UnitArt::UnitSize(level);
     Painter p(size, size);
     Frame f{static_cast<float>(size)};
-    const MonsterLook look = enemy ? kMonsterEnemy[static_cast<size_t>(level)] : kMonsterAlly[static_cast<size_t>(level)];
+    const MonsterLook look =
+        enemy ? kMonsterEnemy[static_cast<size_t>(level)] : kMonsterAlly[static_cast<size_t>(level)];
     const Color body = Hsv(look.hue, look.sat, look.val);
     const Color light = Shade(body, 0.35f);
     const Color dark = Shade(body, -0.30f);
@@ -86,10 +90,13 @@ Image DrawMonster(int level, bool enemy) {
         for (int side = 0; side < 2; ++side) {
             float dy = side == 0 ? 0.0f : 0.06f;
             float sx = side == 0 ? 1.0f : 0.82f;
-            Polygon wing{{f.P(0.42f, 0.50f + dy), f.P(0.5f - 0.44f * sx, 0.22f + dy), f.P(0.5f - 0.36f * sx, 0.40f + dy),
-                          f.P(0.5f - 0.45f * sx, 0.46f + dy), f.P(0.5f - 0.33f * sx, 0.55f + dy),
-                          f.P(0.5f - 0.40f * sx, 0.64f + dy), f.P(0.40f, 0.64f + dy)}};
-            p.FillOutlined(wing, Paint::Vertical(f.L(0.2f), Shade(dark, 0.1f), f.L(0.65f), Shade(dark, -0.25f)), ink, lw);
+            Polygon wing{{f.P(0.42f, 0.50f + dy), f.P(0.5f - 0.44f * sx, 0.22f + dy),
+                          f.P(0.5f - 0.36f * sx, 0.40f + dy), f.P(0.5f - 0.45f * sx, 0.46f + dy),
+                          f.P(0.5f - 0.33f * sx, 0.55f + dy), f.P(0.5f - 0.40f * sx, 0.64f + dy),
+                          f.P(0.40f, 0.64f + dy)}};
+            p.FillOutlined(wing,
+                           Paint::Vertical(f.L(0.2f), Shade(dark, 0.1f), f.L(0.65f), Shade(dark, -0.25f)),
+                           ink, lw);
         }
     }
     if (level >= 6) {
@@ -135,21 +142,26 @@ Image DrawMonster(int level, bool enemy) {
         // Spots clipped to the body.
         Ellipse bodyShape{c, rx - lw, ry - lw};
         for (int i = 0; i < 3; ++i) {
-            Vec2 sc{c.x - rx * (0.55f - 0.12f * static_cast<float>(i)), c.y - ry * (0.25f - 0.30f * static_cast<float>(i))};
-            p.Fill(And(Circle{sc, f.L(0.035f - 0.006f * static_cast<float>(i))}, bodyShape), Shade(body, -0.15f));
+            Vec2 sc{c.x - rx * (0.55f - 0.12f * static_cast<float>(i)),
+                    c.y - ry * (0.25f - 0.30f * static_cast<float>(i))};
+            p.Fill(And(Circle{sc, f.L(0.035f - 0.006f * static_cast<float>(i))}, bodyShape),
+                   Shade(body, -0.15f));
         }
     }
-    p.Fill(Ellipse{{c.x - rx * 0.25f, c.y - ry * 0.60f}, rx * 0.28f, ry * 0.14f}, Color::Rgb(255, 255, 255, 110));
+    p.Fill(Ellipse{{c.x - rx * 0.25f, c.y - ry * 0.60f}, rx * 0.28f, ry * 0.14f},
+           Color::Rgb(255, 255, 255, 110));
 
     // Ears for the young, horns from level 4.
     const float top = c.y - ry * (level <= 1 ? 1.25f : 1.0f);
     if (level >= 1 && level <= 3) {
         for (float ex : {-0.32f, 0.32f}) {
             Vec2 base{c.x + rx * ex, top + f.L(0.04f)};
-            p.FillOutlined(Triangle({base.x - f.L(0.07f), base.y + f.L(0.03f)}, {base.x + ex * f.L(0.12f), base.y - f.L(0.13f)},
+            p.FillOutlined(Triangle({base.x - f.L(0.07f), base.y + f.L(0.03f)},
+                                    {base.x + ex * f.L(0.12f), base.y - f.L(0.13f)},
                                     {base.x + f.L(0.07f), base.y + f.L(0.03f)}),
                            body, ink, lw);
-            p.Fill(Triangle({base.x - f.L(0.035f), base.y + f.L(0.01f)}, {base.x + ex * f.L(0.09f), base.y - f.L(0.08f)},
+            p.Fill(Triangle({base.x - f.L(0.035f), base.y + f.L(0.01f)},
+                            {base.x + ex * f.L(0.09f), base.y - f.L(0.08f)},
                             {base.x + f.L(0.035f), base.y + f.L(0.01f)}),
                    Shade(belly, -0.05f));
         }
@@ -163,7 +175,9 @@ Image DrawMonster(int level, bool enemy) {
                                {base.x + lean * hl * 0.55f, base.y - hl},
                                {base.x + lean * hl * 0.25f + f.L(0.03f), base.y - hl * 0.45f},
                                {base.x + f.L(0.05f), base.y + f.L(0.02f)}}};
-            p.FillOutlined(hornShape, Paint::Vertical(base.y - hl, Shade(horn, 0.2f), base.y, Shade(horn, -0.15f)), ink, lw);
+            p.FillOutlined(hornShape,
+                           Paint::Vertical(base.y - hl, Shade(horn, 0.2f), base.y, Shade(horn, -0.15f)), ink,
+                           lw);
         }
     }
 
@@ -176,7 +190,8 @@ Image DrawMonster(int level, bool enemy) {
         p.FillOutlined(Circle{hand, f.L(0.05f)}, Shade(body, 0.05f), ink, lw);
         if (level >= 7)
             for (float k : {-0.035f, 0.0f, 0.035f})
-                p.FillOutlined(Triangle({hand.x + f.L(k - 0.013f), hand.y + f.L(0.035f)}, {hand.x + f.L(k * 1.4f + 0.01f), hand.y + f.L(0.095f)},
+                p.FillOutlined(Triangle({hand.x + f.L(k - 0.013f), hand.y + f.L(0.035f)},
+                                        {hand.x + f.L(k * 1.4f + 0.01f), hand.y + f.L(0.095f)},
                                         {hand.x + f.L(k + 0.013f), hand.y + f.L(0.035f)}),
                                Color::White(), ink, std::max(1.0f, lw * 0.5f));
     }
@@ -205,7 +220,8 @@ Image DrawMonster(int level, bool enemy) {
     const float mw = f.L(0.09f + 0.03f * t), mh = f.L(0.045f + 0.02f * t);
     auto mouth = And(Ellipse{m, mw, mh}, RoundBox{m.x - mw - 2, m.y, mw * 2 + 4, mh + 2, 0});
     p.FillOutlined(mouth, Color::Rgb(90, 24, 40), ink, std::max(1.5f, lw * 0.7f));
-    p.Fill(And(Ellipse{{m.x, m.y + mh * 0.8f}, mw * 0.5f, mh * 0.45f}, Ellipse{m, mw, mh}), Color::Rgb(230, 90, 110));
+    p.Fill(And(Ellipse{{m.x, m.y + mh * 0.8f}, mw * 0.5f, mh * 0.45f}, Ellipse{m, mw, mh}),
+           Color::Rgb(230, 90, 110));
     const int fangs = level >= 6 ? 4 : 2;
     for (int i = 0; i < fangs; ++i) {
         float u = fangs == 2 ? (i == 0 ? -0.55f : 0.45f) : -0.7f + 0.45f * static_cast<float>(i);
@@ -215,19 +231,29 @@ Image DrawMonster(int level, bool enemy) {
                        std::max(1.0f, lw * 0.4f));
     }
     if (!enemy && level < 5)
-        p.Fill(Ellipse{{c.x + rx * 0.78f, c.y + ry * 0.05f}, f.L(0.035f), f.L(0.02f)}, Color::Rgb(255, 120, 150, 150));
+        p.Fill(Ellipse{{c.x + rx * 0.78f, c.y + ry * 0.05f}, f.L(0.035f), f.L(0.02f)},
+               Color::Rgb(255, 120, 150, 150));
 
-    if (level == 8) p.FillOutlined(Polygon{{{c.x + rx * 0.28f, top + f.L(0.05f)}, {c.x + rx * 0.36f, top + f.L(0.10f)},
-                                            {c.x + rx * 0.28f, top + f.L(0.15f)}, {c.x + rx * 0.20f, top + f.L(0.10f)}}},
-                                   Color::Rgb(120, 240, 255), ink, lw * 0.6f);
+    if (level == 8)
+        p.FillOutlined(Polygon{{{c.x + rx * 0.28f, top + f.L(0.05f)},
+                                {c.x + rx * 0.36f, top + f.L(0.10f)},
+                                {c.x + rx * 0.28f, top + f.L(0.15f)},
+                                {c.x + rx * 0.20f, top + f.L(0.10f)}}},
+                       Color::Rgb(120, 240, 255), ink, lw * 0.6f);
     if (level >= 9) {
         // A crown between the horns.
         const Color gold = enemy ? Color::Rgb(150, 150, 160) : Color::Rgb(255, 206, 60);
         float cx = c.x + rx * 0.1f, cy = top + f.L(0.02f), w = f.L(0.13f), h = f.L(0.10f);
-        Polygon crown{{{cx - w, cy}, {cx - w, cy - h}, {cx - w * 0.5f, cy - h * 0.55f}, {cx, cy - h * 1.25f},
-                       {cx + w * 0.5f, cy - h * 0.55f}, {cx + w, cy - h}, {cx + w, cy}}};
+        Polygon crown{{{cx - w, cy},
+                       {cx - w, cy - h},
+                       {cx - w * 0.5f, cy - h * 0.55f},
+                       {cx, cy - h * 1.25f},
+                       {cx + w * 0.5f, cy - h * 0.55f},
+                       {cx + w, cy - h},
+                       {cx + w, cy}}};
         p.FillOutlined(crown, Paint::Vertical(cy - h, Shade(gold, 0.3f), cy, Shade(gold, -0.2f)), ink, lw);
-        p.Fill(Circle{{cx, cy - h * 0.35f}, f.L(0.022f)}, enemy ? Color::Rgb(220, 30, 40) : Color::Rgb(230, 40, 90));
+        p.Fill(Circle{{cx, cy - h * 0.35f}, f.L(0.022f)},
+               enemy ? Color::Rgb(220, 30, 40) : Color::Rgb(230, 40, 90));
     }
     if (enemy) p.FlipX();
     return p.Take();
@@ -265,7 +291,8 @@ Image DrawRobot(int level, bool enemy) {
     const int size = UnitArt::UnitSize(level);
     Painter p(size, size);
     Frame f{static_cast<float>(size)};
-    const RobotLook look = enemy ? kRobotEnemy[static_cast<size_t>(level)] : kRobotAlly[static_cast<size_t>(level)];
+    const RobotLook look =
+        enemy ? kRobotEnemy[static_cast<size_t>(level)] : kRobotAlly[static_cast<size_t>(level)];
     const Color metal = Hsv(look.hue, look.sat, look.val);
     const Color light = Shade(metal, 0.40f);
     const Color dark = Shade(metal, -0.35f);
@@ -288,8 +315,8 @@ Image DrawRobot(int level, bool enemy) {
         RoundBox pack{bx - f.L(0.10f), by + f.L(0.02f), f.L(0.14f), bh * 0.8f, f.L(0.03f)};
         Vec2 flame{pack.x + pack.w * 0.5f, pack.y + pack.h + f.L(0.05f)};
         p.Glow(flame, f.L(0.10f), Color::Rgb(255, 170, 40, 220));
-        p.Fill(Triangle({flame.x - f.L(0.035f), flame.y - f.L(0.05f)}, {flame.x + f.L(0.035f), flame.y - f.L(0.05f)},
-                        {flame.x, flame.y + f.L(0.06f)}),
+        p.Fill(Triangle({flame.x - f.L(0.035f), flame.y - f.L(0.05f)},
+                        {flame.x + f.L(0.035f), flame.y - f.L(0.05f)}, {flame.x, flame.y + f.L(0.06f)}),
                Color::Rgb(255, 240, 150));
         p.FillOutlined(pack, metalPaint(pack.y, pack.y + pack.h), ink, lw);
     }
@@ -314,8 +341,10 @@ Image DrawRobot(int level, bool enemy) {
 
     // Back arm.
     Vec2 backShoulder{bx + f.L(0.03f), by + f.L(0.06f)};
-    p.Fill(Capsule{backShoulder, {backShoulder.x - f.L(0.05f), backShoulder.y + f.L(0.14f)}, f.L(0.03f) + lw}, ink);
-    p.Fill(Capsule{backShoulder, {backShoulder.x - f.L(0.05f), backShoulder.y + f.L(0.14f)}, f.L(0.03f)}, joint);
+    p.Fill(Capsule{backShoulder, {backShoulder.x - f.L(0.05f), backShoulder.y + f.L(0.14f)}, f.L(0.03f) + lw},
+           ink);
+    p.Fill(Capsule{backShoulder, {backShoulder.x - f.L(0.05f), backShoulder.y + f.L(0.14f)}, f.L(0.03f)},
+           joint);
 
     // Body.
     RoundBox torso{bx, by, bw, bh, f.L(0.05f)};
@@ -326,14 +355,16 @@ Image DrawRobot(int level, bool enemy) {
     Vec2 chest{plate.x + plate.w * 0.5f, plate.y + plate.h * 0.5f};
     if (level >= 8) {
         p.Glow(chest, plate.h * 0.75f, WithAlpha(glow, 0.6f));
-        p.FillOutlined(Circle{chest, plate.h * 0.28f}, Paint::Radial(chest, plate.h * 0.28f, Color::White(), glow), ink, lw * 0.6f);
+        p.FillOutlined(Circle{chest, plate.h * 0.28f},
+                       Paint::Radial(chest, plate.h * 0.28f, Color::White(), glow), ink, lw * 0.6f);
     } else if (level >= 4) {
         float gr = plate.h * 0.40f;
         p.FillOutlined(Gear(chest, gr * 0.72f, gr, 8), Shade(metal, 0.30f), ink, lw * 0.5f);
         p.Fill(Circle{chest, gr * 0.32f}, ink);
     } else {
         for (int i = 0; i < 3; ++i)
-            p.Fill(Circle{{plate.x + plate.w * (0.25f + 0.25f * static_cast<float>(i)), chest.y}, plate.h * 0.12f},
+            p.Fill(Circle{{plate.x + plate.w * (0.25f + 0.25f * static_cast<float>(i)), chest.y},
+                          plate.h * 0.12f},
                    i == 1 ? glow : Shade(metal, 0.3f));
     }
     if (level >= 8)
@@ -342,7 +373,8 @@ Image DrawRobot(int level, bool enemy) {
                 p.Fill(Circle{{bx + bw * rx, by + bh * ry}, f.L(0.012f)}, Shade(metal, 0.5f));
     if (level >= 3) {
         for (float sx : {bx + f.L(0.01f), bx + bw - f.L(0.01f)})
-            p.FillOutlined(Ellipse{{sx, by + f.L(0.03f)}, f.L(0.07f), f.L(0.045f)}, metalPaint(by - f.L(0.04f), by + f.L(0.07f)), ink, lw);
+            p.FillOutlined(Ellipse{{sx, by + f.L(0.03f)}, f.L(0.07f), f.L(0.045f)},
+                           metalPaint(by - f.L(0.04f), by + f.L(0.07f)), ink, lw);
     }
 
     // Neck and head.
@@ -361,26 +393,34 @@ Image DrawRobot(int level, bool enemy) {
     p.FillOutlined(head, metalPaint(hy, hy + hh), ink, lw);
     if (level >= 9) {
         const Color gold = enemy ? Color::Rgb(150, 150, 160) : Color::Rgb(255, 215, 80);
-        Polygon crest{{{hx + hw * 0.25f, hy + f.L(0.01f)}, {hx + hw * 0.35f, hy - f.L(0.07f)}, {hx + hw * 0.5f, hy - f.L(0.02f)},
-                       {hx + hw * 0.65f, hy - f.L(0.08f)}, {hx + hw * 0.8f, hy + f.L(0.01f)}}};
-        p.FillOutlined(crest, Paint::Vertical(hy - f.L(0.08f), Shade(gold, 0.3f), hy, Shade(gold, -0.25f)), ink, lw);
+        Polygon crest{{{hx + hw * 0.25f, hy + f.L(0.01f)},
+                       {hx + hw * 0.35f, hy - f.L(0.07f)},
+                       {hx + hw * 0.5f, hy - f.L(0.02f)},
+                       {hx + hw * 0.65f, hy - f.L(0.08f)},
+                       {hx + hw * 0.8f, hy + f.L(0.01f)}}};
+        p.FillOutlined(crest, Paint::Vertical(hy - f.L(0.08f), Shade(gold, 0.3f), hy, Shade(gold, -0.25f)),
+                       ink, lw);
     }
     // Visor with glowing eyes, toward the front.
     RoundBox visor{hx + hw * 0.22f, hy + hh * 0.25f, hw * 0.70f, hh * 0.45f, hh * 0.2f};
-    p.FillOutlined(visor, Paint::Vertical(visor.y, Color::Rgb(30, 36, 56), visor.y + visor.h, Color::Rgb(12, 14, 24)), ink,
-                   lw * 0.5f);
+    p.FillOutlined(
+        visor, Paint::Vertical(visor.y, Color::Rgb(30, 36, 56), visor.y + visor.h, Color::Rgb(12, 14, 24)),
+        ink, lw * 0.5f);
     float er = visor.h * 0.28f;
     for (float ex : {0.45f, 0.78f}) {
         Vec2 ec{visor.x + visor.w * ex, visor.y + visor.h * 0.5f};
         p.Glow(ec, er * 2.2f, WithAlpha(glow, 0.55f));
         if (enemy)
-            p.Fill(Polygon{{{ec.x - er, ec.y - er * 0.7f}, {ec.x + er, ec.y - er * 0.1f}, {ec.x + er, ec.y + er * 0.7f},
+            p.Fill(Polygon{{{ec.x - er, ec.y - er * 0.7f},
+                            {ec.x + er, ec.y - er * 0.1f},
+                            {ec.x + er, ec.y + er * 0.7f},
                             {ec.x - er, ec.y + er * 0.7f}}},
                    glow);
         else
             p.Fill(Circle{ec, er}, Paint::Radial(ec, er, Color::White(), glow));
     }
-    p.Fill(RoundBox{visor.x + visor.w * 0.1f, visor.y + visor.h * 0.12f, visor.w * 0.35f, visor.h * 0.15f, visor.h * 0.07f},
+    p.Fill(RoundBox{visor.x + visor.w * 0.1f, visor.y + visor.h * 0.12f, visor.w * 0.35f, visor.h * 0.15f,
+                    visor.h * 0.07f},
            Color::Rgb(255, 255, 255, 70));
     // Ear bolt.
     p.FillOutlined(Circle{{hx + hw * 0.1f, hy + hh * 0.5f}, f.L(0.025f)}, Shade(metal, 0.2f), ink, lw * 0.6f);
@@ -396,7 +436,8 @@ Image DrawRobot(int level, bool enemy) {
         int barrels = level >= 6 ? 2 : 1;
         for (int i = 0; i < barrels; ++i) {
             float off = barrels == 1 ? 0.0f : (i == 0 ? -0.25f : 0.25f) * ch;
-            RoundBox barrel{cannon.x + cl * 0.7f, elbow.y + off - ch * 0.18f, cl * 0.45f, ch * 0.36f, ch * 0.1f};
+            RoundBox barrel{cannon.x + cl * 0.7f, elbow.y + off - ch * 0.18f, cl * 0.45f, ch * 0.36f,
+                            ch * 0.1f};
             p.FillOutlined(barrel, Shade(metal, -0.2f), ink, lw * 0.7f);
             p.Fill(Circle{{barrel.x + barrel.w, barrel.y + barrel.h * 0.5f}, barrel.h * 0.32f}, glow);
         }
@@ -423,23 +464,33 @@ Image DrawProjectile(int level) {
     // A fading trail behind the bolt.
     Polygon trail{{{s * 0.04f, s * 0.5f}, {c.x, c.y - s * 0.16f}, {c.x, c.y + s * 0.16f}}};
     p.Fill(trail, Paint::Linear({s * 0.04f, 0}, WithAlpha(core, 0), {c.x, 0}, WithAlpha(core, 0.8f)));
-    p.Fill(Ellipse{c, s * 0.22f, s * 0.16f}, Paint::Radial({c.x + s * 0.05f, c.y}, s * 0.22f, Color::White(), core));
+    p.Fill(Ellipse{c, s * 0.22f, s * 0.16f},
+           Paint::Radial({c.x + s * 0.05f, c.y}, s * 0.22f, Color::White(), core));
     if (level >= 5)
         for (int i = 0; i < 4; ++i) {
             float a = kPi * 0.5f * static_cast<float>(i) + kPi * 0.25f;
-            p.Fill(Capsule{c, {c.x + std::cos(a) * s * 0.30f, c.y + std::sin(a) * s * 0.30f}, s * 0.02f}, WithAlpha(Color::White(), 0.8f));
+            p.Fill(Capsule{c, {c.x + std::cos(a) * s * 0.30f, c.y + std::sin(a) * s * 0.30f}, s * 0.02f},
+                   WithAlpha(Color::White(), 0.8f));
         }
     return p.Take();
 }
 
 }  // namespace
 
-int UnitArt::UnitSize(int level) { return 160 + 16 * ClampLevel(level); }
+int UnitArt::UnitSize(int level) {
+    return 160 + 16 * ClampLevel(level);
+}
 
-Image UnitArt::Monster(int level, bool enemy) { return DrawMonster(ClampLevel(level), enemy); }
+Image UnitArt::Monster(int level, bool enemy) {
+    return DrawMonster(ClampLevel(level), enemy);
+}
 
-Image UnitArt::Robot(int level, bool enemy) { return DrawRobot(ClampLevel(level), enemy); }
+Image UnitArt::Robot(int level, bool enemy) {
+    return DrawRobot(ClampLevel(level), enemy);
+}
 
-Image UnitArt::Projectile(int level) { return DrawProjectile(ClampLevel(level)); }
+Image UnitArt::Projectile(int level) {
+    return DrawProjectile(ClampLevel(level));
+}
 
 }  // namespace fg::art

@@ -11,6 +11,7 @@
 #include "engine/gfx/RenderList.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
+#include "framework/art/UiArt.hpp"
 
 namespace fg {
 namespace {
@@ -48,12 +49,37 @@ protected:
 };
 
 TEST_F(ArtFactoryTest, EverySpriteTheGameNamesIsRegisteredWithVisiblePixels) {
-    std::vector<std::string> names = {"tile", "tile_highlight", "board", "button_green", "button_blue", "button_gray",
-                                      "button_red", "panel", "panel_header", "icon_coin", "icon_star", "icon_gift",
-                                      "icon_lock", "icon_settings", "icon_sound", "icon_music", "icon_shop",
-                                      "wheel_segment", "icon_chest", "icon_library", "skill_call_down",
-                                      "skill_freezing_field", "notice_dot", "coin", "progress_back", "progress_fill",
-                                      "health_back", "health_fill", "dot", "bg_home", "bg_battle"};
+    std::vector<std::string> names = {"tile",
+                                      "tile_highlight",
+                                      "board",
+                                      "button_green",
+                                      "button_blue",
+                                      "button_gray",
+                                      "button_red",
+                                      "panel",
+                                      "panel_header",
+                                      "icon_coin",
+                                      "icon_star",
+                                      "icon_gift",
+                                      "icon_lock",
+                                      "icon_settings",
+                                      "icon_sound",
+                                      "icon_music",
+                                      "icon_shop",
+                                      "wheel_segment",
+                                      "icon_chest",
+                                      "icon_library",
+                                      "skill_call_down",
+                                      "skill_freezing_field",
+                                      "notice_dot",
+                                      "coin",
+                                      "progress_back",
+                                      "progress_fill",
+                                      "health_back",
+                                      "health_fill",
+                                      "dot",
+                                      "bg_home",
+                                      "bg_battle"};
     for (int l = 0; l < 10; ++l)
         for (const char* prefix : {"monster_", "robot_", "enemy_monster_", "enemy_robot_", "projectile_"})
             names.push_back(prefix + std::to_string(l));
@@ -139,6 +165,7 @@ TEST_F(ArtFactoryTest, EngineDotIsKept) {
     ArtFactory::RegisterAll();
     EXPECT_EQ(Img("dot").width, 4);
     EXPECT_EQ(SpriteRegistry::Get("dot")->version, 1u);
+    SpriteRegistry::Register("dot", art::UiArt::Dot());  // leave the suite's registry whole
 }
 
 TEST_F(ArtFactoryTest, TestScreenUsesOnlyRegisteredSpritesAndEveryKindOfFill) {

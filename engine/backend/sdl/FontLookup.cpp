@@ -1,0 +1,88 @@
+#include "engine/backend/sdl/FontLookup.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace {
+
+std::string& Setting() {
+    static std::string s;
+    return s;
+}
+
+bool Readable(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    return in.good();
+}
+
+/// The first file called `name` under `root`: the usual Debian folder first, then a walk.
+std::string FindUnder(const std::string& root, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* sub : {"truetype/dejavu", "TTF", "dejavu", ""}) {
+        fs::path p = fs::path(root) / sub / name;
+        if (Readable(p.string())) return p.string();
+    }
+    if (!fs::is_directory(root, ec)) return {};
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename() == name && Readable(it->path().string())) return it->path().string();
+    }
+    return {};
+}
+
+}  // namespace
+
+void FontLookup::SetOverride(std::string path) {
+    Setting() = std::move(path);
+}
+
+std::string FontLookup::Override() {
+    if (!Setting().empty()) return Setting();
+    const char* env = std::getenv(kEnvVar);
+    return env ? std::string(env) : std::string();
+}
+
+std::vector<std::string> FontLookup::DefaultRoots() {
+    std::vector<std::string> roots = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        roots.push_back(std::string(xdg) + "/fonts");
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        roots.push_back(std::string(home) + "/.local/share/fonts");
+        roots.push_back(std::string(home) + "/.fonts");
+    }
+    return roots;
+}
+
+std::string FontLookup::Find(bool bold) {
+    return Find(bold, Override(), DefaultRoots());
+}
+
+std::string FontLookup::Find(bool bold, const std::string& overridePath,
+                             const std::vector<std::string>& roots) {
+    if (!overridePath.empty()) {
+        if (Readable(overridePath)) return overridePath;
+        Log::Errorf(
+            "font: the font '{}' set by the font setting or {} cannot be read; looking for DejaVu Sans "
+            "instead",
+            overridePath, kEnvVar);
+    }
+    const std::string first = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    const std::string second = bold ? "DejaVuSans.ttf" : "DejaVuSans-Bold.ttf";
+    for (const std::string& name : {first, second})
+        for (const std::string& root : roots)
+            if (std::string found = FindUnder(root, name); !found.empty()) return found;
+    Log::Errorf(
+        "font: no font found (install fonts-dejavu-core or set {} to a .ttf file); text will not be drawn",
+        kEnvVar);
+    return {};
+}
+
+}  // namespace fg

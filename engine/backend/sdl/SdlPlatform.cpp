@@ -1,0 +1,254 @@
+#include "engine/backend/sdl/SdlPlatform.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/sdl/SdlRenderer.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/gfx/RenderSystem.hpp"
+#include "engine/gfx/Screen.hpp"
+
+namespace fg {
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    if (!p->Open(options)) return nullptr;
+    return p;
+}
+
+bool SdlPlatform::Open(const SdlPlatformOptions& options) {
+    const int w = std::max(1, options.width), h = std::max(1, options.height);
+    sdlFlags = options.offscreen ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_InitSubSystem(sdlFlags) != 0) {
+        Log::Errorf("sdl: cannot start SDL ({})", SDL_GetError());
+        sdlFlags = 0;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.offscreen) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            Log::Errorf("sdl: cannot create the offscreen target ({})", SDL_GetError());
+            return false;
+        }
+    } else {
+        uint32_t windowFlags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  windowFlags);
+        if (!window) {
+            Log::Errorf("sdl: cannot open the window ({})", SDL_GetError());
+            return false;
+        }
+        if (!options.software) {
+            // No cap at start (the engine's default), so the display's sync paces the frames.
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            vsync = vsyncWanted = renderer != nullptr;
+            if (!renderer)
+                Log::Warningf("sdl: no accelerated renderer ({}); drawing in software", SDL_GetError());
+        }
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            Log::Errorf("sdl: cannot create a renderer ({})", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window, 90, 160);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    fontPath = options.fontPath.empty() ? FontLookup::Find(true) : options.fontPath;
+    drawer = std::make_unique<SdlRenderer>(renderer, fontPath);
+    UpdateOutputSize();
+    counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    startCounter = SDL_GetPerformanceCounter();
+    if (!options.offscreen) {
+        Application::SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) Log::Errorf("sdl: cannot open {} ({})", url, SDL_GetError());
+        });
+    }
+    Log::Infof("sdl: {} {} x {} with the {} renderer", options.offscreen ? "offscreen target" : "window",
+               outWidth, outHeight, info.name ? info.name : "unknown");
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (window) Application::SetUrlOpener(nullptr);
+    drawer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (sdlFlags) SDL_QuitSubSystem(sdlFlags);
+}
+
+void SdlPlatform::UpdateOutputSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = surface ? surface->w : 1;
+        h = surface ? surface->h : 1;
+    }
+    outWidth = w;
+    outHeight = h;
+    Screen::SetSize(w, h);
+}
+
+void SdlPlatform::Resize(int w, int h) {
+    if (!surface) {
+        Log::Warning("sdl: Resize is for the offscreen target; the player resizes the window");
+        return;
+    }
+    w = std::max(1, w);
+    h = std::max(1, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        Log::Errorf("sdl: cannot resize the offscreen target to {} x {} ({})", w, h, SDL_GetError());
+        if (s) SDL_FreeSurface(s);
+        return;
+    }
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    surface = s;
+    renderer = r;
+    drawer = std::make_unique<SdlRenderer>(renderer, fontPath);
+    UpdateOutputSize();
+}
+
+double SdlPlatform::Now() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter) / counterFrequency;
+}
+
+bool SdlPlatform::PollEvents() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!HandleEvent(e)) open = false;
+    return open;
+}
+
+Vec2 SdlPlatform::ToScreen(float windowX, float windowY) const {
+    // Window coordinates may be in points while the target is in pixels (high-DPI screens).
+    float sx = 1, sy = 1;
+    if (window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(outWidth) / static_cast<float>(ww);
+            sy = static_cast<float>(outHeight) / static_cast<float>(wh);
+        }
+    }
+    return {windowX * sx, static_cast<float>(outHeight) - windowY * sy};
+}
+
+void SdlPlatform::PushPointer(PointerEvent::Type type, Vec2 position) {
+    lastPointer = position;
+    if (type == PointerEvent::Type::Down) pointerHeld = true;
+    if (type == PointerEvent::Type::Up) pointerHeld = false;
+    if (Engine::HasCurrent()) Input::Push({type, position});
+}
+
+bool SdlPlatform::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateOutputSize();
+            // A drag must not stay held when the window loses the mouse mid-drag.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerHeld) {
+                fingerActive = false;
+                PushPointer(PointerEvent::Type::Up, lastPointer);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their synthetic mouse copies are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            PushPointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                        ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            PushPointer(PointerEvent::Type::Move,
+                        ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Only the first finger down drives the pointer, until it lifts.
+            const Vec2 at{e.tfinger.x * static_cast<float>(outWidth),
+                          (1.0f - e.tfinger.y) * static_cast<float>(outHeight)};
+            if (e.type == SDL_FINGERDOWN) {
+                if (fingerActive) break;
+                fingerActive = true;
+                fingerId = e.tfinger.fingerId;
+                PushPointer(PointerEvent::Type::Down, at);
+            } else if (fingerActive && e.tfinger.fingerId == fingerId) {
+                if (e.type == SDL_FINGERUP) fingerActive = false;
+                PushPointer(e.type == SDL_FINGERUP ? PointerEvent::Type::Up : PointerEvent::Type::Move, at);
+            }
+            break;
+        }
+        case SDL_APP_DIDENTERBACKGROUND:
+            if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlPlatform::SetFrameSource(std::function<const RenderList*()> s) {
+    source = std::move(s);
+}
+
+const RenderList* SdlPlatform::FrameList() const {
+    if (source) return source();
+    const RenderSystem* rs = RenderSystem::current();
+    return rs ? &rs->List() : nullptr;
+}
+
+void SdlPlatform::Render() {
+    const RenderList* list = FrameList();
+    if (Screen::width() != outWidth || Screen::height() != outHeight) Screen::SetSize(outWidth, outHeight);
+    drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
+    SDL_RenderPresent(renderer);
+}
+
+bool SdlPlatform::ReadPixels(Image& out) {
+    return drawer->ReadPixels(out);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path) {
+    // A window's back buffer is undefined after it was shown, so the frame is drawn again.
+    const RenderList* list = FrameList();
+    drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
+    Image shot;
+    bool ok = drawer->ReadPixels(shot) && SdlRenderer::SavePng(shot, path);
+    SDL_RenderPresent(renderer);
+    if (ok) Log::Infof("screenshot: saved {} ({} x {})", path, shot.width, shot.height);
+    return ok;
+}
+
+void SdlPlatform::SetVsync(bool on) {
+    // Asked once per change of the cap, not every frame: a renderer that cannot sync keeps
+    // refusing.
+    if (!window || on == vsyncWanted) return;
+    vsyncWanted = on;
+    if (SDL_RenderSetVSync(renderer, on ? 1 : 0) == 0) vsync = on;
+}
+
+void SdlPlatform::WaitForNextFrame(double frameStartSeconds, int targetFrameRate) {
+    SetVsync(targetFrameRate <= 0);
+    if (targetFrameRate <= 0) return;
+    double remaining = 1.0 / targetFrameRate - (Now() - frameStartSeconds);
+    if (remaining > 0) SDL_Delay(static_cast<uint32_t>(remaining * 1000.0));
+}
+
+}  // namespace fg

@@ -1,0 +1,68 @@
+#pragma once
+// Text on SDL2_ttf: one font per line height (and outline width), and a cache of finished text
+// textures keyed by text, size, colour and outline, so a label that does not change costs one
+// texture copy per frame. Entries no longer drawn are dropped when the cache grows large
+// (floating damage numbers make new strings all the time).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/gfx/RenderList.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace fg {
+
+class SdlTextCache {
+public:
+    /// Entries beyond this count that were not drawn in the current frame are freed.
+    static constexpr size_t kMaxEntries = 384;
+    /// Open fonts beyond this count that were not used in the current frame are closed (a size
+    /// animation opens a font per size it passes through).
+    static constexpr size_t kMaxFonts = 24;
+
+    /// `fontPath` empty: no text is drawn (the lookup has logged why).
+    SdlTextCache(SDL_Renderer* renderer, std::string fontPath);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    /// Draws a Text command; `scale` and `offset` map canvas pixels to the target.
+    void Draw(const DrawCommand& cmd, float scale, Vec2 offset);
+    /// Ends a frame: trims the cache.
+    void EndFrame();
+
+    /// Whether a font could be opened (false once opening failed or there is no font).
+    bool HasFont() const { return !fontPath.empty() && !fontFailed; }
+    size_t Count() const { return entries.size(); }
+    size_t FontCount() const { return fonts.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+    /// The font whose lines are `lineHeight` pixels tall, with `outline` pixels of outline.
+    TTF_Font* Font(int lineHeight, int outline);
+    Entry* Make(const DrawCommand& cmd, int pixelSize, const std::string& key);
+
+    SDL_Renderer* renderer;
+    std::string fontPath;
+    bool fontFailed = false;
+    bool ttfReady = false;
+    float pointsPerPixel = 0;  // measured on first use
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts;
+    std::unordered_map<std::string, Entry> entries;
+    uint64_t frame = 1;
+};
+
+}  // namespace fg

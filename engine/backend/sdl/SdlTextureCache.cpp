@@ -1,0 +1,94 @@
+#include "engine/backend/sdl/SdlTextureCache.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+#include "engine/core/Log.hpp"
+
+namespace fg {
+namespace {
+
+/// Copies the colour of opaque neighbours into fully transparent pixels. Linear filtering
+/// blends a sprite's edge with the pixels next to it; without this, those are black and every
+/// scaled sprite gets a dark fringe.
+std::vector<uint8_t> BleedEdges(const Image& image) {
+    std::vector<uint8_t> out = image.rgba;
+    const int w = image.width, h = image.height;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = image.Pixel(x, y);
+            if (p[3] != 0) continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    const uint8_t* q = image.Pixel(nx, ny);
+                    if (q[3] == 0) continue;
+                    r += q[0];
+                    g += q[1];
+                    b += q[2];
+                    ++n;
+                }
+            }
+            if (n == 0) continue;
+            uint8_t* o = &out[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            o[0] = static_cast<uint8_t>(r / n);
+            o[1] = static_cast<uint8_t>(g / n);
+            o[2] = static_cast<uint8_t>(b / n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SdlTextureCache::~SdlTextureCache() {
+    Clear();
+}
+
+void SdlTextureCache::Clear() {
+    for (auto& [id, e] : entries)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries.clear();
+}
+
+SDL_Texture* SdlTextureCache::Upload(SDL_Renderer* renderer, const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       image.width, image.height);
+    if (!t) return nullptr;
+    std::vector<uint8_t> pixels = BleedEdges(image);
+    if (SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+SDL_Texture* SdlTextureCache::Get(const Sprite& sprite) {
+    Entry& e = entries[sprite.id];
+    // The registry may be cleared and refilled (ids restart), so the image itself is compared
+    // as well as the version.
+    if (e.image == sprite.image && e.version == sprite.version && (e.texture || e.failed)) return e.texture;
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = Entry{};
+    e.image = sprite.image;
+    e.version = sprite.version;
+    if (sprite.image) e.texture = Upload(renderer, *sprite.image);
+    ++uploads;
+    if (!e.texture) {
+        e.failed = true;
+        const bool empty = !sprite.image || sprite.image->width <= 0 || sprite.image->height <= 0;
+        Log::Errorf("render: sprite '{}' cannot be made into a texture ({}); it is not drawn", sprite.name,
+                    empty ? "it has no pixels" : SDL_GetError());
+    }
+    return e.texture;
+}
+
+}  // namespace fg

@@ -1,0 +1,95 @@
+// The whole desktop path: scene objects drawn by the RenderSystem into the SDL target, and
+// clicks from SDL events reaching a UI button through the letterboxed window.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/backend/sdl/SdlPlatform.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/gfx/Canvas.hpp"
+#include "engine/gfx/Screen.hpp"
+#include "engine/gfx/UIButton.hpp"
+#include "engine/gfx/UIImage.hpp"
+#include "engine/gfx/UINode.hpp"
+
+namespace fg {
+namespace {
+
+class SdlSceneTest : public ::testing::Test {
+protected:
+    void Open(int w, int h) {
+        SdlPlatformOptions o;
+        o.offscreen = true;
+        o.width = w;
+        o.height = h;
+        auto p = SdlPlatform::Create(o);
+        ASSERT_NE(p, nullptr);
+        platform = p.get();
+        engine = std::make_unique<Engine>(std::move(p));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override {
+        engine.reset();
+        Screen::SetSize(1080, 1920);
+        SpriteRegistry::Clear();
+    }
+    /// A red square of `size` canvas pixels centred on the canvas.
+    GameObject* CentredImage(float size) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* go = GameObject::Create("square", canvas);
+        UINode* n = go->AddComponent<UINode>();
+        n->SetSizeDelta({size, size});
+        n->SetAnchoredPosition({0, 0});
+        go->AddComponent<UIImage>()->color = Color::Rgb(250, 0, 0);
+        return go;
+    }
+    static void Click(int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+            SDL_PushEvent(&e);
+        }
+    }
+
+    SdlPlatform* platform = nullptr;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SdlSceneTest, RenderSystemFrameIsDrawnWithoutAnExplicitSource) {
+    Open(540, 960);
+    CentredImage(200);
+    engine->Step();
+    Image img;
+    ASSERT_TRUE(platform->ReadPixels(img));
+    const uint8_t* centre = img.Pixel(270, 480);
+    EXPECT_GT(centre[0], 240);
+    EXPECT_LT(centre[1], 10);
+    const uint8_t* outside = img.Pixel(270, 300);
+    EXPECT_LT(outside[0], 100);
+}
+
+TEST_F(SdlSceneTest, ClickInAWideWindowReachesTheButtonUnderIt) {
+    Open(1000, 800);  // canvas 450 wide, 275 from the left
+    GameObject* square = CentredImage(400);
+    int clicks = 0;
+    auto c = square->AddComponent<UIButton>()->onClick.Connect([&] { ++clicks; });
+    engine->Step();
+    Click(500, 400);  // the middle of the window is the middle of the canvas
+    engine->Step();
+    engine->Step();
+    EXPECT_EQ(clicks, 1);
+    Click(100, 400);  // in the bar
+    engine->Step();
+    engine->Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace fg
