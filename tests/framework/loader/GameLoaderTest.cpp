@@ -50,6 +50,7 @@ struct LoaderWorld {
             loader = loaderObj->AddComponent<GameLoader>();
             loader->text = Ref<UILabel>(label);
             loader->progressImg = Ref<UIImage>(bar);
+            loaderRef = Ref<GameLoader>(loader);
             loaderObj->SetActive(true);
         });
         SceneManager::Register("HomeScene", [this] {
@@ -69,7 +70,6 @@ struct LoaderWorld {
         for (int i = 0; i < maxFrames && SceneManager::ActiveScene()->key() != "HomeScene"; ++i) {
             h.Step();
             if (GameLoader* l = loaderRef.Get(); l && l->progressImg) fills.push_back(l->progressImg->fillAmount);
-            if (loader && !loaderRef) loaderRef = Ref<GameLoader>(loader);
         }
         return fills;
     }
@@ -77,8 +77,8 @@ struct LoaderWorld {
     test::TempDir dir;
     test::EngineHarness h;
     SimulatedAnalytics* analytics = nullptr;
-    GameLoader* loader = nullptr;  // only valid while the loading scene lives; read through loaderRef
-    Ref<GameLoader> loaderRef;
+    GameLoader* loader = nullptr;  // the latest loader built; valid only while its scene lives
+    Ref<GameLoader> loaderRef;     // the same loader, safe to read at any time
     bool dataReady = false;
     bool homeHasController = true;
 };
@@ -141,9 +141,8 @@ TEST_F(GameLoaderTest, FirstLaunchAgainstALaterOne) {
 
     // A later launch: the same save, a new run of the loading scene.
     h.log.Clear();
-    loader = nullptr;
     SceneManager::LoadScene("LoadingScene");
-    Ref<GameLoader> second(loader);
+    Ref<GameLoader> second = loaderRef;
     int requestsAtFullBar = 0;
     for (int i = 0; i < 2000 && SceneManager::ActiveScene()->key() != "HomeScene"; ++i) {
         h.Step();
@@ -161,7 +160,6 @@ TEST_F(GameLoaderTest, FirstLaunchAsksForNoAppOpenAd) {
     int requests = -1;
     for (int i = 0; i < 2000 && SceneManager::ActiveScene()->key() != "HomeScene"; ++i) {
         h.Step();
-        if (loader && !loaderRef) loaderRef = Ref<GameLoader>(loader);
         if (auto* l = loaderRef.Get()) requests = l->appOpenRequests;
     }
     EXPECT_EQ(requests, 0);
