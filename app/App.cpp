@@ -125,6 +125,7 @@ int RunApp(int argc, char** argv) {
         GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
         SceneManager::LoadScene(GameScenes::BOOT_SCENE);
     }
+    if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");
     engine.Run(o.frames);
 
     int rc = 0;

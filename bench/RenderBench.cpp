@@ -107,18 +107,22 @@ void BM_ArtRegisterAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ArtRegisterAll)->Unit(benchmark::kMillisecond);
 
+// The software renderer drawing into memory; without SDL the benchmark is skipped (nullptr).
+std::unique_ptr<SdlPlatform> OpenOffscreen(benchmark::State& state, SdlPlatformOptions o = {}) {
+    o.offscreen = true;
+    auto platform = SdlPlatform::Create(o);
+    if (!platform) state.SkipWithError("no SDL");
+    return platform;
+}
+
 void RenderFrames(benchmark::State& state, bool changing) {
     Quiet quiet;
     EnsureArt();
     SdlPlatformOptions o;
-    o.offscreen = true;
     o.width = static_cast<int>(state.range(0));
     o.height = static_cast<int>(state.range(1));
-    auto platform = SdlPlatform::Create(o);
-    if (!platform) {
-        state.SkipWithError("no SDL");
-        return;
-    }
+    auto platform = OpenOffscreen(state, o);
+    if (!platform) return;
     Ids ids = Lookup();
     RenderList list;
     int frame = 0;
@@ -207,13 +211,8 @@ BENCHMARK(BM_SceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 void BM_SceneFrameSoftware(benchmark::State& state) {
     Quiet quiet;
     EnsureArt();
-    SdlPlatformOptions o;
-    o.offscreen = true;
-    auto platform = SdlPlatform::Create(o);
-    if (!platform) {
-        state.SkipWithError("no SDL");
-        return;
-    }
+    auto platform = OpenOffscreen(state);
+    if (!platform) return;
     SceneFrames(state, std::move(platform));
 }
 BENCHMARK(BM_SceneFrameSoftware)->Unit(benchmark::kMillisecond);
@@ -221,13 +220,8 @@ BENCHMARK(BM_SceneFrameSoftware)->Unit(benchmark::kMillisecond);
 void BM_RenderTestScreen(benchmark::State& state) {
     Quiet quiet;
     EnsureArt();
-    SdlPlatformOptions o;
-    o.offscreen = true;
-    auto platform = SdlPlatform::Create(o);
-    if (!platform) {
-        state.SkipWithError("no SDL");
-        return;
-    }
+    auto platform = OpenOffscreen(state);
+    if (!platform) return;
     RenderList list;
     BuildTestScreen(list);
     platform->SetFrameSource([&] { return &list; });

@@ -88,68 +88,40 @@ void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> 
 template <class T = void>
 class [[nodiscard]] Task;
 
+namespace detail {
+
 template <class T>
-class [[nodiscard]] Task {
-public:
-    struct promise_type : detail::PromiseBase {
-        std::optional<T> value;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        detail::FinalAwaiter final_suspend() noexcept { return {}; }
-        template <class U>
-        void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task() = default;
-    explicit Task(Handle h) : handle(h) {}
-    Task(Task&& o) noexcept : handle(std::exchange(o.handle, {})) {}
-    Task& operator=(Task&& o) noexcept {
-        if (this != &o) { Reset(); handle = std::exchange(o.handle, {}); }
-        return *this;
-    }
-    ~Task() { Reset(); }
-
-    bool await_ready() const noexcept { return !handle || handle.done(); }
-    template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
-        handle.promise().continuation = parent;
-        handle.promise().ctx = parent.promise().ctx;
-        return handle;
-    }
-    T await_resume() {
-        auto& p = handle.promise();
-        if (p.exception) std::rethrow_exception(p.exception);
-        return std::move(*p.value);
-    }
-    Handle Release() { return std::exchange(handle, {}); }
-    Handle RawHandle() const { return handle; }
-
-private:
-    void Reset() {
-        if (handle) handle.destroy();
-        handle = {};
-    }
-    Handle handle;
+struct TaskPromise : PromiseBase {
+    std::optional<T> value;
+    Task<T> get_return_object() { return Task<T>(std::coroutine_handle<TaskPromise>::from_promise(*this)); }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    template <class U>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
 };
 
 template <>
-class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : detail::PromiseBase {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        detail::FinalAwaiter final_suspend() noexcept { return {}; }
-        void return_void() noexcept {}
-    };
-    using Handle = std::coroutine_handle<promise_type>;
+struct TaskPromise<void> : PromiseBase {
+    Task<void> get_return_object();
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+};
 
-    Task() = default;
-    explicit Task(Handle h) : handle(h) {}
-    Task(Task&& o) noexcept : handle(std::exchange(o.handle, {})) {}
-    Task& operator=(Task&& o) noexcept {
+/// What every Task is, whatever it returns: the sole owner of its coroutine frame, which it
+/// destroys, and an awaitable that runs the frame in the awaiting routine's context.
+template <class Promise>
+class TaskBase {
+public:
+    using promise_type = Promise;
+    using Handle = std::coroutine_handle<Promise>;
+
+    TaskBase() = default;
+    explicit TaskBase(Handle h) : handle(h) {}
+    TaskBase(TaskBase&& o) noexcept : handle(std::exchange(o.handle, {})) {}
+    TaskBase& operator=(TaskBase&& o) noexcept {
         if (this != &o) { Reset(); handle = std::exchange(o.handle, {}); }
         return *this;
     }
-    ~Task() { Reset(); }
+    ~TaskBase() { Reset(); }
 
     bool await_ready() const noexcept { return !handle || handle.done(); }
     template <class P>
@@ -158,19 +130,46 @@ public:
         handle.promise().ctx = parent.promise().ctx;
         return handle;
     }
-    void await_resume() {
-        if (handle && handle.promise().exception) std::rethrow_exception(handle.promise().exception);
-    }
     Handle Release() { return std::exchange(handle, {}); }
     Handle RawHandle() const { return handle; }
+
+protected:
+    Handle handle;
 
 private:
     void Reset() {
         if (handle) handle.destroy();
         handle = {};
     }
-    Handle handle;
 };
+
+}  // namespace detail
+
+template <class T>
+class [[nodiscard]] Task : public detail::TaskBase<detail::TaskPromise<T>> {
+public:
+    using detail::TaskBase<detail::TaskPromise<T>>::TaskBase;
+
+    T await_resume() {
+        auto& p = this->handle.promise();
+        if (p.exception) std::rethrow_exception(p.exception);
+        return std::move(*p.value);
+    }
+};
+
+template <>
+class [[nodiscard]] Task<void> : public detail::TaskBase<detail::TaskPromise<void>> {
+public:
+    using TaskBase::TaskBase;
+
+    void await_resume() {
+        if (handle && handle.promise().exception) std::rethrow_exception(handle.promise().exception);
+    }
+};
+
+inline Task<void> detail::TaskPromise<void>::get_return_object() {
+    return Task<void>(std::coroutine_handle<TaskPromise>::from_promise(*this));
+}
 
 /// Starts `task` detached. An exception escaping it is written to the error log and ends only
 /// this flow (a cancellation ends it silently). Main thread.

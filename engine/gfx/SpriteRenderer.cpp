@@ -12,21 +12,11 @@ void SpriteRenderer::Awake() {
     GfxRuntime::Ensure();
 }
 
-void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) {
-    current = std::move(s);
-    pendingName.clear();
-}
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) { slot.Set(std::move(s)); }
 
-void SpriteRenderer::SetSprite(const std::string& name) {
-    current = SpriteRegistry::Has(name) ? SpriteRegistry::Get(name) : nullptr;
-    pendingName = current ? std::string() : name;
-    if (!current) SpriteRegistry::Get(name);  // logs the missing name once
-}
+void SpriteRenderer::SetSprite(const std::string& name) { slot.Set(name); }
 
-std::shared_ptr<Sprite> SpriteRenderer::sprite() const {
-    if (!current && !pendingName.empty() && SpriteRegistry::Has(pendingName)) current = SpriteRegistry::Get(pendingName);
-    return current;
-}
+std::shared_ptr<Sprite> SpriteRenderer::sprite() const { return slot.Get(); }
 
 Vec2 SpriteRenderer::size() const {
     if (hasSize) return explicitSize;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/gfx/FigurePose.hpp"
 #include "engine/gfx/Image.hpp"
+#include "engine/gfx/SpriteSlot.hpp"
 
 namespace fg {
 
@@ -40,8 +41,7 @@ public:
     void Awake() override;
 
 private:
-    mutable std::shared_ptr<Sprite> current;
-    std::string pendingName;
+    SpriteSlot slot;
     Vec2 explicitSize{};
     bool hasSize = false;
     uint64_t seq;

@@ -6,21 +6,11 @@
 
 namespace fg {
 
-std::shared_ptr<Sprite> UIImage::sprite() const {
-    if (!current && !pendingName.empty() && SpriteRegistry::Has(pendingName)) current = SpriteRegistry::Get(pendingName);
-    return current;
-}
+std::shared_ptr<Sprite> UIImage::sprite() const { return slot.Get(); }
 
-void UIImage::SetSprite(std::shared_ptr<Sprite> s) {
-    current = std::move(s);
-    pendingName.clear();
-}
+void UIImage::SetSprite(std::shared_ptr<Sprite> s) { slot.Set(std::move(s)); }
 
-void UIImage::SetSprite(const std::string& name) {
-    current = SpriteRegistry::Has(name) ? SpriteRegistry::Get(name) : nullptr;
-    pendingName = current ? std::string() : name;
-    if (!current) SpriteRegistry::Get(name);  // logs the missing name once
-}
+void UIImage::SetSprite(const std::string& name) { slot.Set(name); }
 
 void UIImage::SetNativeSize() {
     auto s = activeSprite();

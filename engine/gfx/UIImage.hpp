@@ -9,6 +9,7 @@
 
 #include "engine/gfx/FigurePose.hpp"
 #include "engine/gfx/Image.hpp"
+#include "engine/gfx/SpriteSlot.hpp"
 #include "engine/gfx/RenderList.hpp"
 #include "engine/gfx/UIGraphic.hpp"
 
@@ -35,8 +36,7 @@ public:
     void SetNativeSize();
 
 private:
-    mutable std::shared_ptr<Sprite> current;
-    std::string pendingName;
+    SpriteSlot slot;
 };
 
 }  // namespace fg

@@ -1,8 +1,8 @@
 #include "game/data/CurrencyManager.hpp"
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "game/data/SaveManager.hpp"
+#include "game/data/SceneInstance.hpp"
 
 namespace fg {
 
@@ -20,14 +20,7 @@ Currency& RecordCurrency() {
 
 }  // namespace
 
-void CurrencyManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
-}
+void CurrencyManager::Awake() { ClaimSceneInstance(Instance, this); }
 
 void CurrencyManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();

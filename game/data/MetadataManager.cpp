@@ -1,18 +1,11 @@
 #include "game/data/MetadataManager.hpp"
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "game/data/SceneInstance.hpp"
 
 namespace fg {
 
-void MetadataManager::Start() {
-    if (instance && instance.Get() != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
-}
+void MetadataManager::Start() { ClaimSceneInstance(instance, this); }
 
 void MetadataManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
 #include "game/data/DesignData.hpp"
+#include "game/data/SceneInstance.hpp"
 
 namespace fg {
 
@@ -28,12 +28,7 @@ bool IsAllowedAddress(const std::string& url) {
 }  // namespace
 
 void SheetDataManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
+    if (!ClaimSceneInstance(Instance, this)) return;
     if (!gameDataConfig) gameDataConfig = DesignData::Load();
     if (!source) source = DesignData::LoadSource();
     // Not awaited: the import runs while the loading scene goes on; it stops with this object.

@@ -1,8 +1,7 @@
 #include "sdk/ads/AdNetworkSdk.hpp"
 
-#include "engine/core/Assets.hpp"
-#include "engine/core/Log.hpp"
 #include "sdk/ads/SimulatedAdNetworkSdk.hpp"
+#include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
 namespace {
@@ -13,14 +12,7 @@ std::unique_ptr<AdNetworkSdk>& Slot() {
 }
 
 SimulatedAdNetworkSdk::Settings DesktopSettings() {
-    std::optional<std::string> text = Assets::ReadText("ads/SimulatedSdk.json");
-    if (!text) return {};
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("ads: ads/SimulatedSdk.json is not a JSON object; the simulated SDK uses its defaults");
-        return {};
-    }
-    return SimulatedAdNetworkSdk::SettingsFromJson(j.value("adNetwork", nlohmann::json::object()));
+    return SimulatedAdNetworkSdk::SettingsFromJson(ReadSimulatedSdkSection("adNetwork"));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "sdk/ads/MediationSdk.hpp"
 
-#include "engine/core/Assets.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
 #include "sdk/ads/RewardedAdOverlay.hpp"
 #include "sdk/ads/SimulatedMediationSdk.hpp"
+#include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
 namespace {
@@ -15,14 +14,7 @@ std::unique_ptr<MediationSdk>& Slot() {
 }
 
 SimulatedMediationSdk::Settings DesktopSettings() {
-    std::optional<std::string> text = Assets::ReadText("ads/SimulatedSdk.json");
-    if (!text) return {};
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("ads: ads/SimulatedSdk.json is not a JSON object; the simulated SDK uses its defaults");
-        return {};
-    }
-    return SimulatedMediationSdk::SettingsFromJson(j.value("mediation", nlohmann::json::object()));
+    return SimulatedMediationSdk::SettingsFromJson(ReadSimulatedSdkSection("mediation"));
 }
 
 }  // namespace

@@ -9,37 +9,14 @@
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
 #include "tests/engine/io/FileBytes.hpp"
+#include "tests/engine/io/StorageBackendTest.hpp"
 #include "tests/testkit/TempDir.hpp"
 
 namespace fg {
 namespace {
 
-enum class Backend { Database, Memory };
-
-void PrintTo(Backend b, std::ostream* os) {
-    *os << (b == Backend::Database ? "Database" : "Memory");
-}
-
 // Every rule of the store holds the same with a database and with the in-memory fallback.
-class PrefsTest : public ::testing::TestWithParam<Backend> {
-protected:
-    void SetUp() override {
-        // Opening and closing starts a new closed period, so no memory value of an earlier test
-        // is left over.
-        ASSERT_TRUE(Storage::Open(dir.Path()));
-        if (GetParam() == Backend::Memory) Storage::Close();
-    }
-    void TearDown() override { Storage::Close(); }
-
-    // Reopens the database so a read comes from the file, not from anything kept in memory.
-    void Reopen() {
-        if (GetParam() != Backend::Database) return;
-        Storage::Close();
-        ASSERT_TRUE(Storage::Open(dir.Path()));
-    }
-
-    test::TempDir dir;
-};
+class PrefsTest : public iotest::StorageBackendTest {};
 
 TEST_P(PrefsTest, EachTypeRoundTripsExactly) {
     const std::string withNul("a\0b", 3);
@@ -123,10 +100,9 @@ TEST_P(PrefsTest, ANanIsRefusedAndTheOldValueKept) {
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PrefsTest, ::testing::Values(Backend::Database, Backend::Memory),
-                         [](const auto& info) {
-                             return info.param == Backend::Database ? "Database" : "Memory";
-                         });
+INSTANTIATE_TEST_SUITE_P(Backends, PrefsTest,
+                         ::testing::Values(iotest::Backend::Database, iotest::Backend::Memory),
+                         iotest::BackendCaseName);
 
 TEST(PrefsMemoryTest, WarnsOncePerPeriodWithoutStorageAndForgetsAcrossIt) {
     test::TempDir dir;

@@ -2,9 +2,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
-#include "engine/io/Storage.hpp"
 #include "tests/engine/io/FileBytes.hpp"
-#include "tests/testkit/TempDir.hpp"
+#include "tests/engine/io/StorageBackendTest.hpp"
 
 namespace fg {
 namespace {
@@ -16,27 +15,7 @@ struct Record {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, coins, units)
 
-enum class Backend { Database, Memory };
-
-void PrintTo(Backend b, std::ostream* os) {
-    *os << (b == Backend::Database ? "Database" : "Memory");
-}
-
-class SaveFileTest : public ::testing::TestWithParam<Backend> {
-protected:
-    void SetUp() override {
-        // Opening and closing starts a new closed period with an empty memory store.
-        ASSERT_TRUE(Storage::Open(dir.Path()));
-        if (GetParam() == Backend::Memory) Storage::Close();
-    }
-    void TearDown() override { Storage::Close(); }
-    void Reopen() {
-        if (GetParam() != Backend::Database) return;
-        Storage::Close();
-        ASSERT_TRUE(Storage::Open(dir.Path()));
-    }
-    test::TempDir dir;
-};
+class SaveFileTest : public iotest::StorageBackendTest {};
 
 TEST_P(SaveFileTest, ValuesOfEveryJsonKindRoundTrip) {
     const std::vector<std::pair<std::string, nlohmann::json>> values = {
@@ -112,10 +91,9 @@ TEST_P(SaveFileTest, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_EQ(SaveFile::Load("b", 0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SaveFileTest, ::testing::Values(Backend::Database, Backend::Memory),
-                         [](const auto& info) {
-                             return info.param == Backend::Database ? "Database" : "Memory";
-                         });
+INSTANTIATE_TEST_SUITE_P(Backends, SaveFileTest,
+                         ::testing::Values(iotest::Backend::Database, iotest::Backend::Memory),
+                         iotest::BackendCaseName);
 
 }  // namespace
 }  // namespace fg

@@ -14,6 +14,7 @@
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/gfx/Screen.hpp"
+#include "tests/engine/sdl/SdlTestKit.hpp"
 #include "tests/testkit/TempDir.hpp"
 
 namespace fg {
@@ -23,33 +24,22 @@ class SdlPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::ResetQuit();
-        SdlPlatformOptions o;
-        o.offscreen = true;
-        o.width = 540;
-        o.height = 960;
-        auto p = SdlPlatform::Create(o);
-        ASSERT_NE(p, nullptr);
-        platform = p.get();
-        engine = std::make_unique<Engine>(std::move(p));
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        sdltest::OpenOffscreenEngine(540, 960, platform, engine);
     }
     void TearDown() override {
         engine.reset();
         Application::ResetQuit();
     }
     static void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        if (type != SDL_MOUSEMOTION) {
+            sdltest::PushMouseButton(type, x, y, which);
+            return;
+        }
         SDL_Event e{};
         e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.which = which;
-        } else {
-            e.button.x = x;
-            e.button.y = y;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.which = which;
-        }
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
         SDL_PushEvent(&e);
     }
     static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {

@@ -14,23 +14,14 @@
 #include "engine/gfx/UIButton.hpp"
 #include "engine/gfx/UIImage.hpp"
 #include "engine/gfx/UINode.hpp"
+#include "tests/engine/sdl/SdlTestKit.hpp"
 
 namespace fg {
 namespace {
 
 class SdlSceneTest : public ::testing::Test {
 protected:
-    void Open(int w, int h) {
-        SdlPlatformOptions o;
-        o.offscreen = true;
-        o.width = w;
-        o.height = h;
-        auto p = SdlPlatform::Create(o);
-        ASSERT_NE(p, nullptr);
-        platform = p.get();
-        engine = std::make_unique<Engine>(std::move(p));
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
+    void Open(int w, int h) { sdltest::OpenOffscreenEngine(w, h, platform, engine); }
     void TearDown() override {
         engine.reset();
         Screen::SetSize(1080, 1920);
@@ -48,14 +39,7 @@ protected:
         return go;
     }
     static void Click(int x, int y) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.x = x;
-            e.button.y = y;
-            e.button.button = SDL_BUTTON_LEFT;
-            SDL_PushEvent(&e);
-        }
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) sdltest::PushMouseButton(type, x, y);
     }
 
     SdlPlatform* platform = nullptr;
