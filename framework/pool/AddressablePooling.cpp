@@ -4,7 +4,7 @@ namespace fg {
 
 void ReportLabelLoad(const AssetHandle<Template>& handle, const std::string& label) {
     if (handle.Status() == AsyncStatus::Succeeded)
-        Log::Infof("DONE LOADING {}: {} assets", label, handle.Results().size());
+        Log::Info("DONE LOADING");
     else
         Log::Errorf("DONE LOADING {}: failed ({})", label, handle.Raw() ? handle.Error() : "no load");
 }

@@ -35,8 +35,9 @@
 
 namespace fg {
 
-/// Writes how a label preload ended: "DONE LOADING" with the load's status, at error level when
-/// the load failed so that a failed preload never reads as a success.
+/// Writes how a label preload ended: the information line "DONE LOADING" when it succeeded; a
+/// failure is written at error level with the label and the reason, so that a failed preload
+/// never reads as a success.
 void ReportLabelLoad(const AssetHandle<Template>& handle, const std::string& label);
 
 template <class T>

@@ -96,14 +96,16 @@ void SoundManager::StopSFX() {
 void SoundManager::PlayMusic(Music music, float volume) {
     AudioSource* player = musicPlayer.Get();
     if (!player) return;
-    ClipRef track = soundPrefab ? soundPrefab->GetMusicClip(music) : nullptr;
+    // The track is drawn only on the paths that use it: a request the "Music" preference holds
+    // back leaves the seeded random sequence alone.
+    auto track = [&] { return soundPrefab ? soundPrefab->GetMusicClip(music) : nullptr; };
     if (!player->isPlaying()) {
-        PlayMusic(std::move(track), volume);
+        PlayMusic(track(), volume);
         return;
     }
     if (Prefs::GetInt("Music", 1) != 1) return;
     player->UnPause();
-    ChangeMusic(std::move(track), volume, false, false);
+    ChangeMusic(track(), volume, false, false);
 }
 
 void SoundManager::PlayMusic(ClipRef clip, float volume) {

@@ -23,6 +23,8 @@ TEST(FirebaseRemoteConfigTest, ShowRateLevelsTable) {
         {"", {}},
         {" 4 |+5|-1|2147483648|3|3", {4, 5, -1, 3, 3}},
         {"-2147483648|2147483647|1.5|7a", {-2147483647 - 1, 2147483647}},
+        // Every white space character counts around a number, vertical tab and form feed too.
+        {"\v7\f|\t8\r\n|\f", {7, 8}},
     };
     test::TempDir dir;
     test::AnalyticsRun run(dir.Path());

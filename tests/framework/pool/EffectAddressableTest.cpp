@@ -42,6 +42,10 @@ TEST_F(EffectAddressableTest, StartPreloadsTheLabelAndReportsItDoneOnce) {
     EXPECT_TRUE(pool->loadOP.IsValid());
     EXPECT_EQ(h.log.Count(LogLevel::Info, "DONE LOADING"), 1);
     EXPECT_EQ(h.log.Count(LogLevel::Error, "DONE LOADING"), 0);
+    int exact = 0;
+    for (const LogLine& line : h.log.Lines())
+        if (line.level == LogLevel::Info && line.text == "DONE LOADING") ++exact;
+    EXPECT_EQ(exact, 1) << "the line reads exactly DONE LOADING";
 }
 
 TEST_F(EffectAddressableTest, FailedPreloadIsReportedAsAFailureAndRequestsStillWork) {

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/WavWriter.hpp"
@@ -417,6 +418,26 @@ TEST_F(MusicTest, PlayMusicByCategory) {
         EXPECT_TRUE(music->isPlaying()) << c.what;
         EXPECT_FLOAT_EQ(music->volume(), std::string(c.clipAfterFades) == "battle" ? 0.6f : 0.7f) << c.what;
     }
+}
+
+TEST_F(MusicTest, PlayMusicHeldBackByTheMusicPreferenceDrawsNoTrack) {
+    PlayTheme(0.5);
+    Prefs::SetInt("Music", 0);
+    auto lib = test::SmallLibrary();
+    lib->battleThemes = {Tone("battle"), Tone("battle 2")};
+    sm->soundPrefab = lib;
+
+    Random::InitState(7);
+    const int expected = Random::Range(0, 1 << 30);
+    Random::InitState(7);
+    sm->PlayMusic(Music::battle, 0.6f);
+    EXPECT_EQ(Random::Range(0, 1 << 30), expected) << "the seeded sequence is left as it was";
+
+    lib->battleThemes.clear();  // a draw would report the empty list
+    sm->PlayMusic(Music::battle, 0.6f);
+    EXPECT_EQ(h.log.Count(LogLevel::Error, "battleThemes"), 0);
+    EXPECT_FALSE(sm->isChanging);
+    EXPECT_EQ(music->clipName(), "theme");
 }
 
 TEST_F(MusicTest, EffectNamedChangeComparesTracksEvenWhenNothingPlays) {
