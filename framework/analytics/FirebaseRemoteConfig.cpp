@@ -88,7 +88,9 @@ bool AcceptInt(const char* key, const ConfigValue& v, int& out) {
 }
 
 bool ParseInt32(const std::string& piece, int& out) {
-    size_t a = piece.find_first_not_of(" \t\r\n"), b = piece.find_last_not_of(" \t\r\n");
+    // Any white space may surround a number, vertical tab and form feed included.
+    constexpr const char* kSpace = " \t\n\v\f\r";
+    size_t a = piece.find_first_not_of(kSpace), b = piece.find_last_not_of(kSpace);
     if (a == std::string::npos) return false;
     std::string t = piece.substr(a, b - a + 1);
     size_t i = 0;
