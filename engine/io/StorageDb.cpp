@@ -27,6 +27,9 @@ struct State {
     StorageDb::Statements statements{};
     int batchDepth = 0;
     bool batchFailed = false;
+    // A read failed this session: a caller may have taken "missing" for an answer and be about to
+    // write defaults, so nothing more is written over the save on disk.
+    bool readFailed = false;
     uint64_t session = 1;
 };
 
@@ -68,6 +71,7 @@ void StorageDb::Attach(sqlite3* db, const Statements& statements, const std::fil
     s.path = path;
     s.batchDepth = 0;
     s.batchFailed = false;
+    s.readFailed = false;
     ++s.session;
 }
 
@@ -87,6 +91,7 @@ void StorageDb::Detach() {
     s.path.clear();
     s.batchDepth = 0;
     s.batchFailed = false;
+    s.readFailed = false;
     ++s.session;
 }
 
@@ -119,6 +124,14 @@ bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::s
         Log::Errorf("Storage: {} \"{}\" refused: this batch already failed and was rolled back", what, key);
         return false;
     }
+    if (s.readFailed) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        Log::Errorf("Storage: {} \"{}\" refused: reading the save failed earlier in this run, so nothing is "
+                    "written over it",
+                    what, key);
+        return false;
+    }
     int rc = sqlite3_step(statement);
     std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(s.db);
     sqlite3_reset(statement);
@@ -137,6 +150,10 @@ bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::s
 void StorageDb::ReportReadError(int rc, std::string_view what) {
     auto& s = S();
     Log::Errorf("Storage: {} failed: {}", what, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
+    if (!s.readFailed) {
+        s.readFailed = true;
+        Log::Error("Storage: the save could not be read; it is left as it is and this run's progress is not kept");
+    }
 }
 
 void StorageDb::BeginBatch() {

@@ -408,5 +408,29 @@ TEST_F(StorageTest, ABatchWithoutStorageDoesNothingHarmful) {
     EXPECT_EQ(Prefs::GetInt("coins"), 4);
 }
 
+// A read that fails must not be taken for "no save": a caller would write its defaults over the
+// real save. After such a read nothing more is written in this run.
+TEST_F(StorageTest, AFailedReadStopsWritesSoDefaultsNeverOverwriteTheSave) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    ASSERT_TRUE(SaveFile::SaveText("MergeData", "real board"));
+
+    // Make the next read fail: the stored value is longer than the connection now accepts.
+    int oldLimit = sqlite3_limit(Storage::Connection(), SQLITE_LIMIT_LENGTH, 4);
+    {
+        LogCapture cap;
+        EXPECT_FALSE(SaveFile::LoadText("MergeData").has_value());
+        EXPECT_EQ(cap.Count(LogLevel::Error, "the save could not be read"), 1);
+        sqlite3_limit(Storage::Connection(), SQLITE_LIMIT_LENGTH, oldLimit);  // writes would work again
+        EXPECT_FALSE(SaveFile::SaveText("MergeData", "default board"));
+        Prefs::SetInt("CurrentLevel", 1);
+        EXPECT_EQ(cap.Count(LogLevel::Error, "nothing is written over it"), 2);
+    }
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(SaveFile::LoadText("MergeData"), "real board");
+    EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
+    EXPECT_TRUE(SaveFile::SaveText("MergeData", "next run writes again"));
+}
+
 }  // namespace
 }  // namespace fg
