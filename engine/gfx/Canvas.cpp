@@ -24,13 +24,19 @@ void Canvas::Awake() {
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
     std::vector<Canvas*> out;
+    InDrawOrder(out);
+    return out;
+}
+
+void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : GfxRuntime::List<Canvas>())
         if (c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    // Sequences are unique, so a plain sort gives the stable order (without its buffer).
+    std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->seq < b->seq;
     });
-    return out;
 }
 
 Vec2 Canvas::CanvasToUI(Vec2 canvas) { return {canvas.x, kCanvasHeight - canvas.y}; }

@@ -30,6 +30,8 @@ public:
 
     /// Active and enabled canvases, in the order they draw (the last one is on top).
     static std::vector<Canvas*> InDrawOrder();
+    /// The same into `out` (cleared first), for callers that keep the vector between frames.
+    static void InDrawOrder(std::vector<Canvas*>& out);
 
     uint64_t sequence() const { return seq; }
     void Awake() override;

@@ -41,14 +41,31 @@ struct DrawCommand {
 
 class RenderList {
 public:
-    void Clear() { commands.clear(); }
+    /// Empties the list; the heap buffers of its texts are kept for the next frame's texts.
+    void Clear() {
+        for (DrawCommand& c : commands)
+            if (c.text.capacity() > std::string().capacity()) spareTexts.push_back(std::move(c.text));
+        commands.clear();
+    }
     void Add(DrawCommand c) { commands.push_back(std::move(c)); }
+    /// Appends a command with default settings and returns it.
+    DrawCommand& Next() { return commands.emplace_back(); }
+    /// Sets a command's text in a buffer kept from an earlier frame, so a steady frame's texts do
+    /// not allocate.
+    void SetText(DrawCommand& c, const std::string& text) {
+        if (text.size() > c.text.capacity() && !spareTexts.empty()) {
+            c.text = std::move(spareTexts.back());
+            spareTexts.pop_back();
+        }
+        c.text.assign(text);
+    }
     const std::vector<DrawCommand>& Commands() const { return commands; }
     /// Background colour of the frame.
     Color clearColor = Color::Rgb(40, 44, 62);
 
 private:
     std::vector<DrawCommand> commands;
+    std::vector<std::string> spareTexts;
 };
 
 }  // namespace fg

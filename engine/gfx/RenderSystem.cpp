@@ -28,17 +28,35 @@ Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// World pieces are sorted as a whole (a particle system's dots stay together).
+// World pieces are sorted as a whole (a particle system's dots stay together), then drawn
+// straight into the list: sorting components rather than built commands keeps a steady frame off
+// the heap.
 struct WorldItem {
+    enum class Kind : uint8_t { Sprite, Text, Particles } kind;
     int order;
     uint64_t seq;
-    size_t first, count;
+    Component* component;
 };
 
 class WorldPass {
 public:
-    explicit WorldPass(const Camera& c) : cam(c), ppu(c.PixelsPerUnit()) {}
+    WorldPass(const Camera& c, RenderList& o) : cam(c), out(o), ppu(c.PixelsPerUnit()) {}
 
+    void Draw(const WorldItem& it) {
+        switch (it.kind) {
+            case WorldItem::Kind::Sprite:
+                Sprite(*static_cast<SpriteRenderer*>(it.component));
+                break;
+            case WorldItem::Kind::Text:
+                Text(*static_cast<WorldText*>(it.component));
+                break;
+            case WorldItem::Kind::Particles:
+                Particles(*static_cast<ParticleEmitter*>(it.component));
+                break;
+        }
+    }
+
+private:
     void Sprite(const SpriteRenderer& r) {
         auto sprite = r.sprite();
         if (!sprite) return;
@@ -55,7 +73,7 @@ public:
         float rot = t.rotation();
         Vec2 offset = Rotate({pose.offset.x * facing * height, pose.offset.y * height}, rot);
         Vec2 c = cam.WorldToCanvas(t.position() + Vec3(offset));
-        DrawCommand cmd;
+        DrawCommand& cmd = out.Next();
         cmd.kind = DrawCommand::Kind::Sprite;
         float pw = std::fabs(w) * ppu, ph = std::fabs(h) * ppu;
         cmd.dest = {c.x - pw * 0.5f, c.y - ph * 0.5f, pw, ph};
@@ -67,7 +85,6 @@ public:
         }
         cmd.color = color;
         cmd.spriteId = sprite->id;
-        Push(r.sortingOrder, r.sequence(), {cmd});
     }
 
     void Text(const WorldText& wt) {
@@ -76,17 +93,16 @@ public:
         float h = wt.size * std::fabs(t.lossyScale().y) * ppu;
         if (h <= 0) return;
         Vec2 c = cam.WorldToCanvas(t.position());
-        DrawCommand cmd;
+        DrawCommand& cmd = out.Next();
         cmd.kind = DrawCommand::Kind::Text;
         cmd.dest = {c.x, c.y - h * 0.5f, 0, h};
         cmd.rotation = t.rotation();
         cmd.color = wt.color;
-        cmd.text = wt.text;
+        out.SetText(cmd, wt.text);
         cmd.fontSize = h;
         cmd.align = wt.alignment;
         cmd.outline = wt.outline;
         cmd.outlineColor = wt.outlineColor;
-        Push(wt.sortingOrder, wt.sequence(), {cmd});
     }
 
     void Particles(ParticleEmitter& e) {
@@ -94,42 +110,22 @@ public:
         auto dot = e.DotSprite();
         const Transform& t = e.transform();
         float scale = std::fabs(t.lossyScale().x);
-        std::vector<DrawCommand> cmds;
-        cmds.reserve(e.Particles().size());
         for (const auto& p : e.Particles()) {
             Color color = e.ColorOf(p);
             float s = e.SizeOf(p) * scale * ppu;
             if (color.a <= 0 || s <= 0) continue;
             Vec2 c = cam.WorldToCanvas(t.TransformPoint({p.position.x, p.position.y, 0}));
-            DrawCommand cmd;
+            DrawCommand& cmd = out.Next();
             cmd.kind = DrawCommand::Kind::Sprite;
             cmd.dest = {c.x - s * 0.5f, c.y - s * 0.5f, s, s};
             cmd.color = color;
             cmd.spriteId = dot->id;
-            cmds.push_back(std::move(cmd));
         }
-        Push(e.sortingOrder, e.sequence(), std::move(cmds));
     }
 
-    void Flush(RenderList& out) {
-        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.order != b.order) return a.order < b.order;
-            return a.seq < b.seq;
-        });
-        for (const WorldItem& it : items)
-            for (size_t i = 0; i < it.count; ++i) out.Add(std::move(cmds[it.first + i]));
-    }
-
-private:
-    void Push(int order, uint64_t seq, std::vector<DrawCommand> list) {
-        if (list.empty()) return;
-        items.push_back({order, seq, cmds.size(), list.size()});
-        for (auto& c : list) cmds.push_back(std::move(c));
-    }
     const Camera& cam;
+    RenderList& out;
     float ppu;
-    std::vector<WorldItem> items;
-    std::vector<DrawCommand> cmds;
 };
 
 // A node-local rectangle (pivot at the origin, y up) as a command's dest, pivot, rotation and
@@ -174,7 +170,7 @@ void DrawImage(const UIFrame& f, const UIImage& img, RenderList& out) {
         local = {local.x * px + pose.offset.x * facing * h, local.y * py + pose.offset.y * h, local.width * px,
                  local.height * py};
     }
-    DrawCommand cmd;
+    DrawCommand& cmd = out.Next();
     cmd.kind = sprite ? DrawCommand::Kind::Sprite : DrawCommand::Kind::Rect;
     PlaceInCanvas(f, local, pose.rotation, cmd);
     if (pose.scale.x < 0) cmd.flipX = !cmd.flipX;
@@ -182,25 +178,23 @@ void DrawImage(const UIFrame& f, const UIImage& img, RenderList& out) {
     cmd.spriteId = sprite ? sprite->id : 0;
     cmd.fill = img.fillMethod;
     cmd.fillAmount = std::clamp(img.fillAmount, 0.0f, 1.0f);
-    out.Add(std::move(cmd));
 }
 
 void DrawLabel(const UIFrame& f, const UILabel& label, RenderList& out) {
     Color color = label.color;
     color.a *= f.alpha;
     if (label.text.empty() || color.a <= 0) return;
-    DrawCommand cmd;
+    DrawCommand& cmd = out.Next();
     cmd.kind = DrawCommand::Kind::Text;
     PlaceInCanvas(f, f.LocalRect(), 0, cmd);
     cmd.flipX = false;
     cmd.color = color;
-    cmd.text = label.text;
+    out.SetText(cmd, label.text);
     cmd.fontSize = label.fontSize * std::fabs(f.scale.y);
     cmd.align = label.alignment;
     cmd.outline = label.outline;
     cmd.outlineColor = label.outlineColor;
     cmd.outlineColor.a *= f.alpha;
-    out.Add(std::move(cmd));
 }
 
 }  // namespace
@@ -210,18 +204,29 @@ RenderSystem* RenderSystem::current() {
 }
 
 void RenderSystem::Build(RenderList& out) {
+    // Scratch kept between frames (main thread only), so a steady frame allocates nothing.
+    static std::vector<WorldItem> items;
+    static std::vector<Canvas*> canvases;
     out.Clear();
     if (Camera* cam = Camera::main()) {
-        WorldPass world(*cam);
+        items.clear();
         for (SpriteRenderer* r : GfxRuntime::List<SpriteRenderer>())
-            if (r->isActiveAndEnabled()) world.Sprite(*r);
+            if (r->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Sprite, r->sortingOrder, r->sequence(), r});
         for (WorldText* t : GfxRuntime::List<WorldText>())
-            if (t->isActiveAndEnabled()) world.Text(*t);
+            if (t->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Text, t->sortingOrder, t->sequence(), t});
         for (ParticleEmitter* e : GfxRuntime::List<ParticleEmitter>())
-            if (e->isActiveAndEnabled()) world.Particles(*e);
-        world.Flush(out);
+            if (e->isActiveAndEnabled())
+                items.push_back({WorldItem::Kind::Particles, e->sortingOrder, e->sequence(), e});
+        // Sequences are unique, so a plain sort gives the stable order (without its buffer).
+        std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.order != b.order) return a.order < b.order;
+            return a.seq < b.seq;
+        });
+        WorldPass world(*cam, out);
+        for (const WorldItem& it : items) world.Draw(it);
     }
-    for (Canvas* c : Canvas::InDrawOrder()) {
+    Canvas::InDrawOrder(canvases);
+    for (Canvas* c : canvases) {
         UITree::Walk(*c, [&](const UIFrame& f) {
             for (auto& comp : f.go->Components()) {
                 if (!comp->isActiveAndEnabled()) continue;

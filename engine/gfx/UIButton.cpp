@@ -13,8 +13,10 @@ Connection UIButton::AddListener(std::function<void(int)> handler, int argument)
 bool UIButton::IsInteractable() const {
     if (!interactable) return false;
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
+        for (const auto& c : t->gameObject().Components())  // in place: runs every frame
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+                g && g->enabled() && !g->interactable && (!t->gameObject().activeInHierarchy() || g->isActiveAndEnabled()))
+                return false;
     return true;
 }
 

@@ -12,8 +12,11 @@ namespace fg {
 namespace {
 
 void ApplyGroup(UIFrame& f, const GameObject& go) {
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    // Walks the components in place: this runs for every node of every frame.
+    for (const auto& c : go.Components()) {
+        auto* g = dynamic_cast<CanvasGroup*>(c.get());
+        // A group being destroyed stops counting at once (as GetComponents would skip it).
+        if (!g || !g->enabled() || (go.activeInHierarchy() && !g->isActiveAndEnabled())) continue;
         f.alpha *= g->alpha;
         f.blocksRaycasts = f.blocksRaycasts && g->blocksRaycasts;
         f.interactable = f.interactable && g->interactable;
