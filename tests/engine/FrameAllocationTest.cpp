@@ -1,29 +1,14 @@
 // Steady-state frames of the loop must not touch the heap: a phone game that allocates every
-// frame stutters once the allocator has to find memory. This binary counts every allocation.
+// frame stutters once the allocator has to find memory.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/testkit/CountingAllocator.hpp"
+
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Task.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace fg;
 
@@ -49,9 +34,13 @@ TEST(FrameAllocationTest, SteadyFramesWithComponentsAndPendingDelaysDoNotAllocat
     }(&resumes));
     h.Step(10);  // warm-up: Start calls, vectors reach their working size
 
-    long before = allocations.load();
+    long probe = test::Allocations();
+    delete new int(1);
+    ASSERT_GT(test::Allocations(), probe) << "the counting allocator is not in use";
+
+    long before = test::Allocations();
     h.Step(100);
-    long during = allocations.load() - before;
+    long during = test::Allocations() - before;
     EXPECT_EQ(during, 0) << "heap allocations in 100 steady frames";
     EXPECT_GE(resumes, 100);
 }

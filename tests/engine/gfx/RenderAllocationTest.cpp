@@ -1,11 +1,9 @@
 // A steady screen must build its frame without touching the heap: the render list is rebuilt
-// every frame, so any allocation in it repeats sixty times a second on the phone. This binary
-// counts every allocation.
+// every frame, so any allocation in it repeats sixty times a second on the phone.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/testkit/CountingAllocator.hpp"
+
 
 #include "engine/gfx/Camera.hpp"
 #include "engine/gfx/CanvasGroup.hpp"
@@ -16,28 +14,6 @@
 #include "engine/gfx/WorldText.hpp"
 #include "tests/engine/gfx/GfxFixture.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-// The standard library's temporary buffers (stable_sort) come from the nothrow form.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace fg;
 
@@ -71,9 +47,9 @@ TEST_F(RenderAllocationTest, SteadyWorldAndUIFramesDoNotAllocate) {
     h.Step(10);  // warm-up: lists reach their working size
     ASSERT_GT(RenderSystem::current()->List().Commands().size(), 20u);
 
-    long before = allocations.load();
+    long before = test::Allocations();
     h.Step(60);
-    EXPECT_EQ(allocations.load() - before, 0) << "heap allocations in 60 steady frames";
+    EXPECT_EQ(test::Allocations() - before, 0) << "heap allocations in 60 steady frames";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // A steady battle must step its physics without touching the heap: the world steps at every
-// fixed step. This binary counts every allocation.
+// fixed step.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/testkit/CountingAllocator.hpp"
+
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -12,28 +11,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-// The standard library's temporary buffers (stable_sort) come from the nothrow form.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace fg;
 
@@ -63,9 +40,9 @@ TEST(PhysicsAllocationTest, SteadyStepsWithRestingOverlapsDoNotAllocate) {
     mover->AddComponent<CircleCollider2D>();
     h.Step(30);  // warm-up: contacts made and announced, Box2D's pools at their size
 
-    long before = allocations.load();
+    long before = test::Allocations();
     h.Step(120);
-    EXPECT_EQ(allocations.load() - before, 0) << "heap allocations in 120 steady frames";
+    EXPECT_EQ(test::Allocations() - before, 0) << "heap allocations in 120 steady frames";
 }
 
 }  // namespace
