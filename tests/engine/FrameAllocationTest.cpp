@@ -35,7 +35,7 @@ TEST(FrameAllocationTest, SteadyFramesWithComponentsAndPendingDelaysDoNotAllocat
     h.Step(10);  // warm-up: Start calls, vectors reach their working size
 
     long probe = test::Allocations();
-    delete new int(1);
+    ::operator delete(::operator new(16));  // a direct call, which the compiler may not leave out
     ASSERT_GT(test::Allocations(), probe) << "the counting allocator is not in use";
 
     long before = test::Allocations();
