@@ -1,6 +1,7 @@
 #include "app/App.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <memory>
 
 #include "engine/audio/AudioSystem.hpp"
@@ -44,6 +45,28 @@ struct Options {
     bool testScreen = false;
 };
 
+// CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
+// run would quietly use a seed nobody asked for.
+const CLI::Validator kSeedNumber(
+    [](std::string& text) -> std::string {
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || ptr != end)
+            return "Value " + text + " is not a whole number from 0 to 18446744073709551615";
+        return {};
+    },
+    "UINT64");
+
+// Closes the save when the run ends by any path, and only after the engine, whose objects may
+// still write to it while they are destroyed.
+struct StorageCloser {
+    StorageCloser() = default;
+    StorageCloser(const StorageCloser&) = delete;
+    StorageCloser& operator=(const StorageCloser&) = delete;
+    ~StorageCloser() { Storage::Close(); }
+};
+
 std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
 
 // Local stand-ins for the vendor services, writing into the data folder.
@@ -71,7 +94,7 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, on a manual clock");
     cli.add_option("--frames", o.frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", o.dataDir, "Folder for the save, the log and analytics (default: XDG data home)");
-    cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--seed", o.seed, "Seed of the random source")->check(kSeedNumber);
     cli.add_option("--log-level", o.logLevel, "info, warning, error or off");
     cli.add_option("--sheet-url", o.sheetUrl, "Fetch the design spreadsheet from this https:// or file:// address");
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
@@ -93,6 +116,7 @@ int RunApp(int argc, char** argv) {
     }
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
+    StorageCloser closeStorage;
     if (!Storage::Open(dataDir)) Log::Error("the save cannot be opened; progress of this run is not kept");
 
     Random::InitState(o.seed);
@@ -135,8 +159,13 @@ int RunApp(int argc, char** argv) {
             saved = window->SaveScreenshot(o.screenshot);
         } else {
             // Headless: draw the last frame's list in memory at the reference size.
-            const RenderList* list = o.testScreen ? &testList : (RenderSystem::current() ? &RenderSystem::current()->List() : nullptr);
-            saved = list && SdlRenderer::RenderToPng(*list, 540, 960, FontLookup::Find(), o.screenshot);
+            // A game that has drawn nothing yet has no render system: its frame is the empty canvas,
+            // as in the window.
+            RenderList nothingDrawn;
+            const RenderList* list = o.testScreen              ? &testList
+                                     : RenderSystem::current() ? &RenderSystem::current()->List()
+                                                               : &nothingDrawn;
+            saved = SdlRenderer::RenderToPng(*list, 540, 960, FontLookup::Find(), o.screenshot);
         }
         if (saved) {
             Log::Infof("screenshot written to {}", o.screenshot);
@@ -145,7 +174,6 @@ int RunApp(int argc, char** argv) {
             rc = 1;
         }
     }
-    Storage::Close();
     return rc;
 }
 
