@@ -4,11 +4,14 @@
 //    it already is; at activation otherwise).
 //  - OnEnable / OnDisable: each time the component becomes / stops being active and enabled.
 //  - Start: once, before the component's first Update or FixedUpdate, after Awake.
-//  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled.
+//  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled, for the
+//    components whose class overrides them: the loop visits only the phases a class joined.
 //  - OnDestroy: at the end of the frame in which Destroy was called (only if Awake ran).
 //  - OnApplicationPause: when the application is paused or resumed.
 // Routines started with StartRoutine stop when the object is deactivated or destroyed.
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Task.hpp"
@@ -17,6 +20,12 @@ namespace fg {
 
 class GameObject;
 class Transform;
+class Component;
+
+/// The per-frame phases a component class takes part in, found from what it overrides.
+enum UpdatePhase : uint8_t { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4 };
+template <class T>
+constexpr uint8_t UpdatePhasesOf();
 
 class Component : public Object {
 public:
@@ -54,12 +63,26 @@ private:
     friend class Engine;
     friend struct LifecycleAccess;
     GameObject* owner = nullptr;
+    uint8_t phases = 0;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     size_t engineSlot = static_cast<size_t>(-1);
+    size_t phaseSlot[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
 };
+
+template <class T>
+constexpr uint8_t UpdatePhasesOf() {
+    // A class that does not declare a phase itself (nor through a base between it and Component)
+    // names Component's own member here.
+    using Plain = void (Component::*)();
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) m |= kPhaseUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) m |= kPhaseLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) m |= kPhaseFixedUpdate;
+    return m;
+}
 
 }  // namespace fg

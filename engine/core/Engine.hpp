@@ -117,6 +117,8 @@ public:
     size_t PendingWaitCount() const { return waits.size() + incomingWaits.size(); }
     /// Components registered for callbacks (live ones).
     size_t ComponentCount() const;
+    /// Live components that joined `phase` (tests and benchmarks).
+    size_t PhaseCount(uint8_t phase) const;
 
 private:
     struct Wait {
@@ -132,7 +134,8 @@ private:
     void RunPendingStarts();
     void RunFixedSteps();
     void TaskPass(bool fixedPass);
-    void ForEachComponent(void (*fn)(Component&));
+    /// Runs `fn` on each started, active and enabled component of one phase list.
+    void ForEachInPhase(std::vector<Component*>& list, void (*fn)(Component&));
     bool Stopped(Wait& w);
     /// A bound routine's object is gone or inactive, or the component that started it is gone.
     static bool OwnerGone(const RoutineContext& ctx);
@@ -147,6 +150,9 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems;
 
     std::vector<Component*> components;  // creation order; nulls compacted at frame end
+    // The components whose class joined each phase (Update, LateUpdate, FixedUpdate), in
+    // creation order, so a frame visits only those that have work in it.
+    std::vector<Component*> phaseLists[3];
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingStartSwap;
     bool componentsDirty = false;

@@ -41,7 +41,8 @@ public:
     bool CompareTag(std::string_view t) const { return objTag == t; }
 
     bool activeSelf() const { return selfActive; }
-    bool activeInHierarchy() const;
+    /// Kept up to date by SetActive and re-parenting, so asking costs nothing.
+    bool activeInHierarchy() const { return hierarchyActive; }
     /// Activates or deactivates; runs Awake/OnEnable or OnDisable through the subtree and stops
     /// the routines bound to objects that stop being active.
     void SetActive(bool value);
@@ -55,7 +56,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
     }
     template <class T>
@@ -105,7 +106,9 @@ private:
     friend class Transform;
     friend struct LifecycleAccess;
     GameObject(std::string name, Scene* scene);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t phases);
+    /// Recomputes the kept active-in-hierarchy flag of this object and its subtree.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -118,6 +121,7 @@ private:
     std::string objName;
     std::string objTag = "Untagged";
     bool selfActive = true;
+    bool hierarchyActive = true;  // selfActive of this object and of every parent
     bool destroying = false;
     Transform xf;
     Scene* ownerScene = nullptr;
