@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
@@ -17,12 +18,11 @@ std::string Text(const std::string& s) { return s; }
 }  // namespace
 
 void FirebaseManager::Awake() {
-    instance = Ref<FirebaseManager>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Always);
     Ref<FirebaseManager> self(this);
     AnalyticsService::Current().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
         if (auto* m = self.Get()) m->OnDependencies(status);
     });
-    GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 void FirebaseManager::OnDependencies(DependencyStatus status) {

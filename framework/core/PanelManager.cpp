@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
@@ -28,7 +29,7 @@ bool RunPostInit(Panel& panel) {
 void PanelManager::Start() { Init(); }
 
 void PanelManager::Init() {
-    Instance = this;
+    ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     // Listed screens: one that fails is kept in the list (it is the designer's) but does not
     // stop the others from being initialised.
     const size_t listed = panels.size();

@@ -4,17 +4,15 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
 void UpdateController::Awake() {
-    if (instance) {
-        GameObject::Destroy(&gameObject());
+    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always) !=
+        InstanceClaim::Recorded)
         return;
-    }
-    instance = this;
     listUpdates.clear();
-    GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 void UpdateController::RegisterUpdater(IUpdatable* updatable, UpdateMode /*updateMode*/,

@@ -1,8 +1,9 @@
 #include "framework/pool/MergableAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
-void MergableAddressable::Start() { instance = this; }
+void MergableAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 void MergableAddressable::Init() {
     InitSet(BaseSet());

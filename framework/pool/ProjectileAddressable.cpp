@@ -1,10 +1,11 @@
 #include "framework/pool/ProjectileAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 #include <algorithm>
 
 namespace fg {
 
-void ProjectileAddressable::Start() { instance = this; }
+void ProjectileAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 Task<PooledProjectile*> ProjectileAddressable::GetAsync(int key) {
     PooledProjectile* projectile = co_await TakeFromFreeList(key, BaseSet());

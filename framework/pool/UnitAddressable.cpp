@@ -1,8 +1,9 @@
 #include "framework/pool/UnitAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
-void UnitAddressable::Start() { instance = this; }
+void UnitAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 void UnitAddressable::Init() { AddressablePooling::Init(); }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
@@ -39,11 +40,9 @@ Template SoundManager::MakeTemplate(std::shared_ptr<const SoundPrefab> library) 
 }
 
 void SoundManager::Start() {
-    if (SoundManager* live = instance.Get(); live && live != this) {
-        GameObject::Destroy(&gameObject());
+    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always) ==
+        InstanceClaim::Refused)
         return;
-    }
-    instance = this;
     sfxPlayer = SourceOfChild(transform(), 0);
     musicPlayer = SourceOfChild(transform(), 1);
     if (!sfxPlayer) Log::Error("SoundManager: the first child object has no AudioSource; effects stay silent");
@@ -51,7 +50,6 @@ void SoundManager::Start() {
     if (!soundPrefab) Log::Error("SoundManager: no clip library is set; effects and music stay silent");
     isSFXEnabled = Prefs::GetInt("SoundOn", 1) == 1;
     isMusicEnabled = Prefs::GetInt("MusicOn", 1) == 1;
-    GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 // ---- effects ------------------------------------------------------------------------------

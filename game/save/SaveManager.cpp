@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/data/GridSize.hpp"
 #include "framework/core/LocalClock.hpp"
@@ -44,13 +45,8 @@ bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
 }  // namespace
 
 void SaveManager::Start() {
-    if (instance && instance.Get() != this) {
-        // Only this component goes: its scene object may carry other services.
-        GameObject::Destroy(this);
-        return;
-    }
-    instance = this;
-    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
+    // Only this component goes: its scene object may carry other services.
+    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent) == InstanceClaim::Refused) return;
     if (!isInit) {
         isInit = true;
         userData = LoadUserData();

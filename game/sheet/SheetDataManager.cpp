@@ -28,7 +28,7 @@ bool IsAllowedAddress(const std::string& url) {
 }  // namespace
 
 void SheetDataManager::Awake() {
-    if (!ClaimSceneInstance(Instance, this)) return;
+    if (ClaimSceneInstance(Instance, this) == InstanceClaim::Refused) return;
     if (!gameDataConfig) gameDataConfig = DesignData::Load();
     if (!source) source = DesignData::LoadSource();
     // Not awaited: the import runs while the loading scene goes on; it stops with this object.
