@@ -27,6 +27,9 @@
 #include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameScenes.hpp"
+#include "sdk/ads/RewardedAdOverlay.hpp"
+#include "sdk/ads/SimulatedAdNetworkSdk.hpp"
+#include "sdk/ads/SimulatedMediationSdk.hpp"
 #include "sdk/analytics/AnalyticsService.hpp"
 #include "sdk/analytics/RemoteConfigService.hpp"
 
@@ -69,8 +72,15 @@ struct StorageCloser {
 
 std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
 
-// Local stand-ins for the vendor services, writing into the data folder.
+// Every service the game talks to is chosen here, once: the local stand-ins for the vendor
+// services, writing into the data folder and behaving as ads/SimulatedSdk.json says.
 void SetUpServices(const Options& o, const std::filesystem::path& dataDir) {
+    auto mediation = std::make_unique<SimulatedMediationSdk>(SimulatedMediationSdk::DesktopSettings());
+    // A player at a window watches the overlay; headless runs end each ad by script.
+    if (!o.headless) mediation->SetPresenter(std::make_unique<RewardedAdOverlay>(mediation->settings().watchSeconds));
+    MediationSdk::Install(std::move(mediation));
+    AdNetworkSdk::Install(std::make_unique<SimulatedAdNetworkSdk>(SimulatedAdNetworkSdk::DesktopSettings()));
+
     auto analytics = std::make_unique<SimulatedAnalytics>();
     analytics->OpenFile(dataDir / "analytics.jsonl");
     AnalyticsService::Install(std::move(analytics));

@@ -5,7 +5,7 @@
 
 #include "engine/core/Assets.hpp"
 #include "engine/core/Log.hpp"
-#include "sdk/ads/SimulatedMediationSdk.hpp"
+#include "sdk/ads/MaxSdkTypes.hpp"
 
 namespace fg {
 namespace {

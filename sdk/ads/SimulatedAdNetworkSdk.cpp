@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "sdk/ads/DeferredCall.hpp"
+#include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
 
@@ -39,6 +40,10 @@ void SimulatedAdNetworkSdk::Initialize(std::function<void(const InitializationSt
                          status.adapters.push_back({"Simulated", true, "ready"});
                          onComplete(status);
                      });
+}
+
+SimulatedAdNetworkSdk::Settings SimulatedAdNetworkSdk::DesktopSettings() {
+    return SettingsFromJson(ReadSimulatedSdkSection("adNetwork"));
 }
 
 }  // namespace fg

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "sdk/ads/DeferredCall.hpp"
+#include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
 namespace {
@@ -40,16 +41,8 @@ bool Unsigned(const nlohmann::json& v) {
 
 }  // namespace
 
-bool IsWellFormedMaxSdkKey(const std::string& key) {
-    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-           });
-}
-
-bool IsWellFormedMaxAdUnitId(const std::string& id) {
-    return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+SimulatedMediationSdk::Settings SimulatedMediationSdk::DesktopSettings() {
+    return SettingsFromJson(ReadSimulatedSdkSection("mediation"));
 }
 
 SimulatedMediationSdk::Settings SimulatedMediationSdk::SettingsFromJson(const nlohmann::json& j) {
