@@ -110,6 +110,17 @@ protected:
     static bool HasList(const std::vector<std::vector<Ref<T>>>& lists, int key) {
         return key >= 0 && static_cast<size_t>(key) < lists.size();
     }
+    /// The one return path of the free-list pools: puts `item` back under the pool's object and
+    /// at the end of its key's list. Refused with a logged message when there is no item, the key
+    /// has no list, or the item is listed already (a second return would hand it out twice); the
+    /// last is a warning unless `quietWhenListed`.
+    struct ReturnNames {
+        const char* who;      // "UnitAddressable.Recal"
+        const char* noun;     // "creature"
+        const char* keyName;  // "id"
+    };
+    bool ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists, const ReturnNames& names,
+                          bool quietWhenListed = false);
 
 private:
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
@@ -222,6 +233,29 @@ Task<T*> AddressablePooling<T>::TakeFromFreeList(int key, TemplateSet set) {
         if (T* item = first.Get()) co_return item;
     }
     co_return MakeCopy(*tmpl);
+}
+
+template <class T>
+bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists,
+                                             const ReturnNames& names, bool quietWhenListed) {
+    if (!item) {
+        Log::Errorf("{}: no {} to take back", names.who, names.noun);
+        return false;
+    }
+    GameObject& go = ObjectOf(item);
+    if (!HasList(lists, key)) {
+        Log::Errorf("{}: {} has {} {}, which has no list; not taken back", names.who, go.name(), names.keyName, key);
+        return false;
+    }
+    auto& list = lists[key];
+    if (std::find(list.begin(), list.end(), item) != list.end()) {
+        if (!quietWhenListed)
+            Log::Warningf("{}: {} is already back in the pool; not listed twice", names.who, go.name());
+        return false;
+    }
+    go.transform().SetParent(&transform());
+    list.push_back(Ref<T>(item));
+    return true;
 }
 
 template <class T>
