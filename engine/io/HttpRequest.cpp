@@ -108,7 +108,9 @@ void HttpRequest::DriveAll() {
 }
 
 bool HttpRequest::Poll() {
-    if (!done) DriveAll();
+    // Always, also once this one is done: a caller that keeps polling a finished request (a
+    // wait predicate, a loop over several) is what moves the others on.
+    DriveAll();
     return done;
 }
 
