@@ -5,8 +5,12 @@
 #include <functional>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Task.hpp"
+#include "engine/core/Vec.hpp"
 
 namespace fg {
+
+class MergeController;
 
 using TutAction = std::function<void(int)>;
 
@@ -14,13 +18,32 @@ class GameController : public Component {
 public:
     static Ref<GameController> instance;
 
+    /// The drop marker's colours until the scene sets its own.
+    static constexpr Color kChangeColor = Color::Rgb(90, 220, 110, 170);
+    static constexpr Color kMergeColor = Color::Rgb(255, 210, 60, 190);
+    static constexpr Color kNothingColor = Color::Rgb(240, 90, 80, 170);
+
     /// The level being played, 1-based; the preference "CurrentLevel".
     int currentLevel = 1;
     bool isPlaying = false;
     int coinEarn = 0;
+    /// The running tutorial's step handler; whoever invokes it checks that it is set.
     TutAction actionOnTut;
+    /// The drop marker's colour for a move, a merge and a swap.
+    Color changeColor = kChangeColor;
+    Color mergeColor = kMergeColor;
+    Color nothingColor = kNothingColor;
+    /// The board of the home scene.
+    Ref<MergeController> mergeController;
 
     void Awake() override;
+    /// After 200 ms of game time, sets the current level up.
+    void Start() override;
+    /// Sets the current level up: the board is rebuilt from the save and enabled once ready.
+    Task<void> SetUp();
+
+    /// Whether the pointer is over any UI element that takes it (the board's press guard).
+    static bool IsPointerOverUIObject();
 };
 
 }  // namespace fg
