@@ -178,8 +178,6 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         handle = Assets::LoadTemplate((*set.refs)[key]);
         (**set.ops)[key] = handle;
     }
-    // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice,
-    // which would release the captured handle twice.
     auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
     co_await loaded;
     if (!self) {
