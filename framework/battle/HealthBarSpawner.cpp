@@ -15,7 +15,7 @@ constexpr int kStartBars = 5;
 }  // namespace
 
 void HealthBarSpawner::Awake() {
-    if (!ClaimSceneInstance(Instance, this)) return;
+    if (ClaimSceneInstance(Instance, this) == InstanceClaim::Refused) return;
     for (int i = 0; i < kStartBars; ++i)
         if (HealthBar* bar = MakeBar()) healthBarList.emplace_back(bar);
 }
