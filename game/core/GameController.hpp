@@ -2,7 +2,12 @@
 // The match controller of the home scene: keeps the current level and the battle-running flag,
 // and holds the tutorial slot. The loading sequence waits for its instance before it reports
 // the game's opening.
+//
+// `matchToken` names the current match: Clear advances it, so whatever a wait brings back for
+// an earlier match (a projectile, a damage number, an effect) can tell it is too late.
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Task.hpp"
@@ -10,6 +15,7 @@
 
 namespace fg {
 
+class ConfigSO;
 class MergeController;
 
 using TutAction = std::function<void(int)>;
@@ -35,6 +41,22 @@ public:
     Color nothingColor = kNothingColor;
     /// The board of the home scene.
     Ref<MergeController> mergeController;
+    /// The design config (speeds of units and projectiles); the design data's when it wakes.
+    std::shared_ptr<ConfigSO> configSO;
+    uint32_t matchToken = 1;
+
+    /// The enemies are all dead: the battle is over.
+    void Win();
+    /// The player's units are all dead: the battle is over.
+    void Lose();
+    /// Ends the match: the battle stops, every projectile and both teams' creatures go back to
+    /// their pools, and anything still on its way for this match is refused when it arrives.
+    void Clear();
+
+    /// The current match, or 0 without a match controller.
+    static uint32_t CurrentMatch();
+    /// Whether a battle runs.
+    static bool IsPlaying();
 
     void Awake() override;
     /// After 200 ms of game time, sets the current level up.
