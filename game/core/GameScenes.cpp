@@ -15,6 +15,7 @@
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
@@ -113,6 +114,7 @@ void BuildLoading(const GameSceneSettings& settings) {
 void BuildHome() {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
     gc->mergeController = BoardSceneSetup::Build();
+    BattleSceneSetup::Build();
     auto* canvas = MakeCanvas("HomeCanvas", 0);
     auto* level = MakeLabel("Level", canvas, {540, 1580}, {800, 140}, "Level 1", 96);
     canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level);

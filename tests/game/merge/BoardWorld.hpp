@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
 #include "game/merge/Mergable.hpp"
@@ -123,6 +124,7 @@ private:
         gc = GameObject::Create("GameController")->AddComponent<GameController>();
         board = BoardSceneSetup::Build();
         gc->mergeController = board;
+        BattleSceneSetup::Build();
     }
 };
 
