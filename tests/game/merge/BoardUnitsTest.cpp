@@ -5,6 +5,9 @@
 #include "engine/core/Assets.hpp"
 #include "engine/io/Storage.hpp"
 #include "framework/pool/MergableAddressable.hpp"
+#include "framework/pool/UnitAddressable.hpp"
+#include "game/battle/Creature.hpp"
+#include "game/battle/PlayerController.hpp"
 #include "tests/game/merge/BoardWorld.hpp"
 
 namespace fg {
@@ -317,6 +320,62 @@ TEST(BoardUnitsTest, AClaimedPackWaitsInTheSameWriteAsItsClaim) {
     EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 6, R)}));
     EXPECT_EQ(pack.rewards[0].amount, 2) << "the pack itself is not changed";
     ExpectConsistent(w);
+}
+
+size_t Registered() { return PlayerController::instance ? PlayerController::instance->armyLists.size() : 0; }
+
+TEST(BoardCreaturesTest, EveryUnitCarriesItsOwnCreatureRegisteredWithThePlayerTeam) {
+    {
+    BoardWorld w({Unit(0, 0, 2, M), Unit(1, 3, 7, R)});
+    ASSERT_EQ(Registered(), 2u);
+    for (const auto& ref : w.board->listMergeAbles) {
+        Creature* c = ref->creature.Get();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->id, UnitKindIndex(ref->value, ref->type));
+        EXPECT_TRUE(c->gameObject().activeInHierarchy());
+        EXPECT_EQ(c->transform().parent(), &ref->transform());
+    }
+    }
+    // A merge sends both creatures back and the result brings its own.
+    BoardWorld m({Unit(0, 0, 2, M), Unit(0, 1, 2, M)});
+    m.Drag(0, 0, 0, 1);
+    m.Step(5);
+    ASSERT_EQ(Registered(), 1u);
+    EXPECT_EQ(UnitAddressable::instance->stack[2].size(), 2u);
+    EXPECT_EQ(m.board->GetMergable(0, 1)->creature->id, 3);
+}
+
+TEST(BoardCreaturesTest, ACreatureArrivingForAUnitThatLeftGoesBackToItsPool) {
+    struct Case {
+        const char* what;
+        std::function<void(BoardWorld&, Mergable*)> leave;
+    };
+    const Case cases[] = {
+        {"cleared", [](BoardWorld& w, Mergable*) { w.board->Clear(); }},
+        {"merged again", [](BoardWorld& w, Mergable* m) { m->OnMerge(w.board->GetMergable(0, 0), {}); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        BoardWorld w({Unit(0, 0, 4, R)});
+        ASSERT_EQ(Registered(), 1u);
+        Forget(w.board->AddMergable(TypeAttack::range, 4));
+        ASSERT_TRUE(w.Harness().StepUntil([&] { return w.board->GetMergable(0, 1) != nullptr; }, 20));
+        Mergable* landed = w.board->GetMergable(0, 1);
+        ASSERT_FALSE(landed->creature) << "the creature is still on its way";
+        k.leave(w, landed);
+        w.Step(10);
+        UnitAddressable* pool = UnitAddressable::instance.Get();
+        // Every creature under the pool is hidden and listed there once: none is lost, none
+        // stands shown, and only the creatures of standing units are in the team.
+        std::vector<Creature*> underPool = pool->gameObject().GetComponentsInChildren<Creature>(true);
+        size_t listed = 0;
+        for (const auto& list : pool->stack) listed += list.size();
+        EXPECT_EQ(underPool.size(), listed);
+        for (Creature* c : underPool) EXPECT_FALSE(c->gameObject().activeSelf());
+        EXPECT_GE(pool->stack[14].size(), 1u);
+        EXPECT_EQ(Registered(), w.board->listMergeAbles.size());
+        EXPECT_TRUE(w.GridAgrees());
+    }
 }
 
 }  // namespace
