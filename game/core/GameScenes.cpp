@@ -13,6 +13,7 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
 #include "game/save/CurrencyManager.hpp"
@@ -110,6 +111,7 @@ void BuildLoading(const GameSceneSettings& settings) {
 
 void BuildHome() {
     GameObject::Create("GameController")->AddComponent<GameController>();
+    BattleSceneSetup::Build();
     auto* canvas = MakeCanvas("HomeCanvas", 0);
     auto* bg = GameObject::Create("Backdrop", canvas);
     bg->AddComponent<UINode>()->Stretch();
