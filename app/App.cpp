@@ -43,6 +43,7 @@ struct Options {
     std::string remoteConfig;
     std::string screenshot;
     bool testScreen = false;
+    bool battleDemo = false;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -100,6 +101,7 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
     cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
+    cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -146,7 +148,7 @@ int RunApp(int argc, char** argv) {
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
         ClipFactory clips;
-        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
+        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo});
         SceneManager::LoadScene(GameScenes::BOOT_SCENE);
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");

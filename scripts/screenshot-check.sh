@@ -20,3 +20,5 @@ shoot() {  # name, then game arguments
 shoot test-screen --test-screen --frames 60
 shoot loading --frames 170
 shoot home --frames 700
+# A battle in full swing: both sides, shots in flight, health bars and damage numbers.
+shoot battle --battle-demo --frames 620

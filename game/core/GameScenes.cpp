@@ -13,6 +13,7 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
@@ -109,9 +110,14 @@ void BuildLoading(const GameSceneSettings& settings) {
     loaderObj->SetActive(true);
 }
 
-void BuildHome() {
+void BuildHome(const GameSceneSettings& settings) {
     GameObject::Create("GameController")->AddComponent<GameController>();
     BattleSceneSetup::Build();
+    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    if (settings.battleDemo) {
+        GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
+        return;
+    }
     auto* canvas = MakeCanvas("HomeCanvas", 0);
     auto* bg = GameObject::Create("Backdrop", canvas);
     bg->AddComponent<UINode>()->Stretch();
@@ -133,7 +139,7 @@ void GameScenes::Register(const GameSceneSettings& settings) {
     GameLoader::isMatchControllerReady = [] { return GameController::instance.Get() != nullptr; };
     SceneManager::Register(BOOT_SCENE, BuildBoot);
     SceneManager::Register(std::string(GameUtility::LOAD_SCENE), [settings] { BuildLoading(settings); });
-    SceneManager::Register(std::string(GameUtility::HOME_SCENE), BuildHome);
+    SceneManager::Register(std::string(GameUtility::HOME_SCENE), [settings] { BuildHome(settings); });
 }
 
 }  // namespace fg
