@@ -1,5 +1,6 @@
 #include "game/battle/BattleDemo.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.hpp"
@@ -17,7 +18,7 @@ namespace fg {
 Vec2 BattleDemo::Slot(int i, bool enemy) const {
     const int col = i % columns, row = i / columns;
     const float x = -columnStep * static_cast<float>(columns - 1) / 2 + columnStep * static_cast<float>(col);
-    const float y = gap / 2 + rowStep * static_cast<float>(row);
+    const float y = firstRow + rowStep * static_cast<float>(row);
     return {x, enemy ? y : -y};
 }
 
@@ -27,7 +28,7 @@ Task<void> BattleDemo::Run() {
     if (addCamera && !Camera::main()) {
         auto* cam = GameObject::Create("DemoCamera")->AddComponent<Camera>();
         const float rows = static_cast<float>((perSide + columns - 1) / columns);
-        const float halfHeight = gap / 2 + rowStep * rows + 1.5f;
+        const float halfHeight = std::max(firstRow, firstRow + rowStep * (rows - 1)) + 3.0f;
         const float halfWidth = columnStep * static_cast<float>(columns) / 2 + 1;
         cam->orthographicSize = std::max(halfHeight, halfWidth * 16.0f / 9.0f);
         auto* field = GameObject::Create("DemoField")->AddComponent<SpriteRenderer>();

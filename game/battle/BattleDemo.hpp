@@ -1,7 +1,6 @@
 #pragma once
 // A battle without the board: two sides of `perSide` units each in rows of eight, melee and
-// ranged alternating, the player's side below and the enemy's above, facing each other across
-// `gap` world units. It starts the match as soon as every creature has arrived. The desktop
+// ranged alternating, the player's side below the middle line and the enemy's above it. It starts the match as soon as every creature has arrived. The desktop
 // build shows it with --battle-demo; the benchmark runs the standard 64 against 64 through it.
 #include <vector>
 
@@ -18,9 +17,10 @@ public:
     int perSide = 16;
     int columns = 8;
     float columnStep = 2;
+    /// How far from the middle line the first row of each side stands, and how far each next
+    /// row stands from the one before (away from the middle; negative: towards it).
+    float firstRow = 3.5f;
     float rowStep = 1.5f;
-    /// Distance between the two front rows.
-    float gap = 7;
     /// Unit kinds of the even and the odd places.
     int meleeKind = 0;
     int rangedKind = 10;
