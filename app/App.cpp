@@ -48,6 +48,7 @@ struct Options {
     std::string screenshot;
     bool testScreen = false;
     std::string pointerScript;
+    bool battleDemo = false;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -114,6 +115,7 @@ int RunApp(int argc, char** argv) {
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
     cli.add_option("--pointer-script", o.pointerScript,
                    "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
+    cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -172,7 +174,7 @@ int RunApp(int argc, char** argv) {
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
         ClipFactory clips;
-        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
+        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo});
         SceneManager::LoadScene(GameScenes::BOOT_SCENE);
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");

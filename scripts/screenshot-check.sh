@@ -31,3 +31,5 @@ data=$board
 shoot board --frames 500
 shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
 python3 tests/app/board_save.py check-merged "$board/save.db"
+# A battle in full swing: both sides, shots in flight, health bars and damage numbers.
+shoot battle --battle-demo --frames 620

@@ -63,7 +63,7 @@ void GameController::Start() {
         if (HomePanel* home = HomePanel::instance.Get())
             home->SetUp();
         else
-            Log::Error("match: no home screen in the home scene; nothing to set up");
+            Log::Warning("match: no home screen in this scene; no level is set up");
     }(self));
 }
 

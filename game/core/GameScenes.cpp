@@ -13,10 +13,11 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/battle/BattleDemo.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
 #include "framework/core/PanelManager.hpp"
-#include "game/battle/BattleSceneSetup.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
 #include "game/ui/HomePanel.hpp"
 #include "game/ui/HomePanelLayout.hpp"
@@ -90,10 +91,15 @@ void BuildLoading(const GameSceneSettings& settings) {
     loaderObj->SetActive(true);
 }
 
-void BuildHome() {
+void BuildHome(const GameSceneSettings& settings) {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-    gc->mergeController = BoardSceneSetup::Build();
     BattleSceneSetup::Build();
+    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    if (settings.battleDemo) {
+        GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
+        return;
+    }
+    gc->mergeController = BoardSceneSetup::Build();
 
     auto* canvas = ui::Canvas("HomeCanvas", 0);
     auto* level = ui::Label("Level", canvas, {540, 1860}, {500, 90}, "Level 1", 64);
@@ -121,7 +127,7 @@ void GameScenes::Register(const GameSceneSettings& settings) {
     GameLoader::isMatchControllerReady = [] { return GameController::instance.Get() != nullptr; };
     SceneManager::Register(BOOT_SCENE, BuildBoot);
     SceneManager::Register(std::string(GameUtility::LOAD_SCENE), [settings] { BuildLoading(settings); });
-    SceneManager::Register(std::string(GameUtility::HOME_SCENE), BuildHome);
+    SceneManager::Register(std::string(GameUtility::HOME_SCENE), [settings] { BuildHome(settings); });
 }
 
 }  // namespace fg
