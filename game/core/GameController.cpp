@@ -60,10 +60,17 @@ void GameController::Start() {
         auto wait = Delay(0.2);
         co_await wait;
         if (!self) co_return;
-        if (HomePanel* home = HomePanel::instance.Get())
+        if (HomePanel* home = HomePanel::instance.Get()) {
             home->SetUp();
-        else
-            Log::Warning("match: no home screen in this scene; no level is set up");
+            co_return;
+        }
+        // A scene with a board and no home screen (the board on its own) only rebuilds its board.
+        Ref<MergeController> board = self->mergeController;
+        if (!board) co_return;
+        Forget(board->Init());
+        auto ready = WaitUntil([board] { return !board || board->isReady; });
+        co_await ready;
+        if (MergeController* b = board.Get()) b->Enable();
     }(self));
 }
 
@@ -195,14 +202,6 @@ Task<void> GameController::PlayRoutine(uint32_t match) {
     if (player) player->Fight();
     if (enemy) enemy->Fight();
     if (MergeController* b = self->mergeController.Get()) b->Disable();
-    // A side with nobody alive never reports a death, so the battle would never end.
-    if (!enemy || enemy->IsDeadAll()) {
-        Log::Warningf("match: level {} has no living enemy; the level is won", self->currentLevel);
-        self->Win();
-    } else if (!player || player->IsDeadAll()) {
-        Log::Warning("match: the player has no living unit; the level is lost");
-        self->Lose();
-    }
 }
 
 void GameController::Win() {

@@ -75,7 +75,7 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
     // The overlay goes first, under the buttons: it keeps the pointer off the board and nothing
     // else.
     auto* filter = ui::Stretched("TutFilter", root)->AddComponent<UIImage>();
-    filter->color = Color{0, 0, 0, 0.45f};
+    filter->color = Color::Clear();
     home->tutFilter = &filter->gameObject();
 
     BuyButton melee = MakeBuyButton("BuyMelee", root, kMeleePos, ArtFactory::MonsterName(0), "MONSTER");

@@ -20,6 +20,8 @@ HudLayout::Hud HudLayout::Build() {
     Hud hud;
     GameObject* coinCanvas = ui::Canvas("CoinCanvas", kCoinOrder);
     hud.coinPanel = ui::Node("CoinPanel", coinCanvas, {200, 1850}, {330, 96});
+    // Built inactive: the display reads its label when it is enabled.
+    hud.coinPanel->SetActive(false);
     ui::Image("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
     UIImage* coinIcon = ui::Image("Icon", hud.coinPanel, {50, 48}, {84, 84}, "coin");
     UILabel* value = ui::Label("Value", hud.coinPanel, {200, 48}, {230, 80}, "0", 56);
@@ -27,6 +29,7 @@ HudLayout::Hud HudLayout::Build() {
     hud.coinDisplay = hud.coinPanel->AddComponent<CurrencyElement>();
     hud.coinDisplay->type = CurrencyType::coin;
     hud.coinDisplay->valueTmp = value;
+    hud.coinPanel->SetActive(true);
 
     GameObject* flyCanvas = ui::Canvas("CoinFlyCanvas", kFlyOrder);
     hud.coinFly = flyCanvas->AddComponent<CoinFly>();
