@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Task.hpp"
@@ -44,6 +45,9 @@ public:
     /// The design config (speeds of units and projectiles); the design data's when it wakes.
     std::shared_ptr<ConfigSO> configSO;
     uint32_t matchToken = 1;
+    /// Sprite names of a selected and an unselected tab button on the tabbed screens.
+    std::string activeSprite = "tab_active";
+    std::string deactiveSprite = "tab_inactive";
 
     /// The enemies are all dead: the battle is over.
     void Win();
