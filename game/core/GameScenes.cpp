@@ -13,9 +13,20 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/battle/BattleDemo.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
+#include "game/ui/HomePanel.hpp"
+#include "game/ui/HomePanelLayout.hpp"
+#include "game/ui/PlayPanel.hpp"
+#include "game/ui/ResultPanel.hpp"
+#include "game/ui/HudLayout.hpp"
+#include "game/ui/PlayPanelLayout.hpp"
+#include "game/ui/ResultPanelLayout.hpp"
+#include "game/ui/UiKit.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
@@ -23,36 +34,6 @@
 
 namespace fg {
 namespace {
-
-GameObject* MakeCanvas(const char* name, int order) {
-    auto* go = GameObject::Create(name);
-    go->AddComponent<Canvas>()->sortingOrder = order;
-    return go;
-}
-
-// A UI object at `pos` (canvas pixels from the bottom left) of `size`.
-GameObject* MakeNode(const char* name, GameObject* parent, Vec2 pos, Vec2 size) {
-    auto* go = GameObject::Create(name, parent);
-    auto* node = go->AddComponent<UINode>();
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetSizeDelta(size);
-    node->SetAnchoredPosition(pos);
-    return go;
-}
-
-UIImage* MakeImage(const char* name, GameObject* parent, Vec2 pos, Vec2 size, const char* sprite) {
-    auto* img = MakeNode(name, parent, pos, size)->AddComponent<UIImage>();
-    img->SetSprite(sprite);
-    return img;
-}
-
-UILabel* MakeLabel(const char* name, GameObject* parent, Vec2 pos, Vec2 size, std::string text, float fontSize) {
-    auto* label = MakeNode(name, parent, pos, size)->AddComponent<UILabel>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->outline = true;
-    return label;
-}
 
 void BuildBoot() { GameObject::Create("GameInitilizing")->AddComponent<GameInitilizing>(); }
 
@@ -82,23 +63,23 @@ void BuildLoading(const GameSceneSettings& settings) {
     if (settings.sounds) Instantiate(SoundManager::MakeTemplate(settings.sounds));
 
     // The loading screen.
-    auto* canvas = MakeCanvas("LoadingCanvas", 0);
+    auto* canvas = ui::Canvas("LoadingCanvas", 0);
     auto* bg = GameObject::Create("Backdrop", canvas);
     bg->AddComponent<UINode>()->Stretch();
     bg->AddComponent<UIImage>()->SetSprite("bg_home");
-    MakeLabel("Title", canvas, {540, 1240}, {1000, 160}, "Fangs & Gears", 120);
-    MakeImage("Monster", canvas, {380, 900}, {260, 260}, "monster_4");
-    MakeImage("Robot", canvas, {700, 900}, {260, 260}, "robot_4");
-    MakeImage("BarBack", canvas, {540, 560}, {GameLoader::kBarWidth + 16, GameLoader::kBarHeight + 16}, "progress_back");
+    ui::Label("Title", canvas, {540, 1240}, {1000, 160}, "Fangs & Gears", 120);
+    ui::Image("Monster", canvas, {380, 900}, {260, 260}, "monster_4");
+    ui::Image("Robot", canvas, {700, 900}, {260, 260}, "robot_4");
+    ui::Image("BarBack", canvas, {540, 560}, {GameLoader::kBarWidth + 16, GameLoader::kBarHeight + 16}, "progress_back");
     // The fill grows from the bar's left end: its pivot is on the left.
-    auto* fillObj = MakeNode("BarFill", canvas, {540 - GameLoader::kBarWidth / 2, 560}, {0, GameLoader::kBarHeight});
+    auto* fillObj = ui::Node("BarFill", canvas, {540 - GameLoader::kBarWidth / 2, 560}, {0, GameLoader::kBarHeight});
     fillObj->GetComponent<UINode>()->SetPivot({0, 0.5f});
     fillObj->GetComponent<UINode>()->SetAnchoredPosition({540 - GameLoader::kBarWidth / 2, 560});
     auto* fill = fillObj->AddComponent<UIImage>();
     fill->SetSprite("progress_fill");
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillAmount = 0;
-    auto* text = MakeLabel("LoadingText", canvas, {540, 470}, {700, 80}, "", 56);
+    auto* text = ui::Label("LoadingText", canvas, {540, 470}, {700, 80}, "", 56);
     text->alignment = TextAlign::Center;
 
     auto* loaderObj = GameObject::Create("GameLoader", canvas);
@@ -110,12 +91,30 @@ void BuildLoading(const GameSceneSettings& settings) {
     loaderObj->SetActive(true);
 }
 
-void BuildHome() {
+void BuildHome(const GameSceneSettings& settings) {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+    BattleSceneSetup::Build();
+    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    if (settings.battleDemo) {
+        GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
+        return;
+    }
     gc->mergeController = BoardSceneSetup::Build();
-    auto* canvas = MakeCanvas("HomeCanvas", 0);
-    auto* level = MakeLabel("Level", canvas, {540, 1580}, {800, 140}, "Level 1", 96);
+
+    auto* canvas = ui::Canvas("HomeCanvas", 0);
+    auto* level = ui::Label("Level", canvas, {540, 1860}, {500, 90}, "Level 1", 64);
     canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level);
+
+    // The screens, each with its own layout; the manager gives each its one-time PostInit.
+    auto* screens = ui::Canvas("ScreenCanvas", 10);
+    auto* results = ui::Canvas("ResultCanvas", 30);
+    auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+    manager->panels = {Ref<Panel>(HomePanelLayout::Build(screens)), Ref<Panel>(PlayPanelLayout::Build(screens)),
+                       Ref<Panel>(ResultPanelLayout::Build(results))};
+
+    HudLayout::Hud hud = HudLayout::Build();
+    gc->coinPanelObj = hud.coinPanel;
+    gc->loading = hud.loadingCover;
 }
 
 }  // namespace
@@ -128,7 +127,7 @@ void GameScenes::Register(const GameSceneSettings& settings) {
     GameLoader::isMatchControllerReady = [] { return GameController::instance.Get() != nullptr; };
     SceneManager::Register(BOOT_SCENE, BuildBoot);
     SceneManager::Register(std::string(GameUtility::LOAD_SCENE), [settings] { BuildLoading(settings); });
-    SceneManager::Register(std::string(GameUtility::HOME_SCENE), BuildHome);
+    SceneManager::Register(std::string(GameUtility::HOME_SCENE), [settings] { BuildHome(settings); });
 }
 
 }  // namespace fg

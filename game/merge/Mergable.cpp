@@ -3,7 +3,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/pool/MergableAddressable.hpp"
+#include "framework/pool/UnitAddressable.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "game/battle/Creature.hpp"
+#include "game/battle/PlayerController.hpp"
+#include "game/core/GameController.hpp"
+#include "game/data/ConfigSO.hpp"
 #include "game/merge/MergeController.hpp"
 
 namespace fg {
@@ -24,7 +29,53 @@ Task<void> Mergable::Merge(Mergable* toM) {
     co_await merging;
 }
 
-Task<void> Mergable::SetUp() { co_return; }
+namespace {
+
+// A creature that came for a unit no longer there: straight back to its pool, never shown.
+void ReturnCreature(PooledCreature* pooled) {
+    auto* c = dynamic_cast<Creature*>(pooled);
+    if (c && c->gameObject().activeInHierarchy()) {
+        c->Deactive();
+        return;
+    }
+    pooled->gameObject().SetActive(false);
+    if (UnitAddressable* pool = UnitAddressable::instance.Get()) {
+        pool->Recal(pooled);
+    } else {
+        GameObject::Destroy(&pooled->gameObject());
+    }
+}
+
+}  // namespace
+
+Task<void> Mergable::SetUp() {
+    UnitAddressable* pool = UnitAddressable::instance.Get();
+    if (!pool) {
+        Log::Errorf("board: no battle-unit pool; {} stands without a creature", gameObject().name());
+        co_return;
+    }
+    Ref<Mergable> self(this);
+    const uint32_t stay = placement;
+    PooledCreature* got = co_await pool->GetAsync(UnitKindIndex(value, type), TypeAttack::normal);
+    if (!got) co_return;  // the pool has logged why
+    if (!self || !self->onBoard || self->placement != stay) {
+        // The unit was merged again or cleared while its creature was on its way.
+        ReturnCreature(got);
+        co_return;
+    }
+    auto* c = dynamic_cast<Creature*>(got);
+    if (!c) {
+        Log::Errorf("board: the creature template of kind {} carries no creature", UnitKindIndex(value, type));
+        ReturnCreature(got);
+        co_return;
+    }
+    c->transform().SetLocalScale({1, 1, 0});
+    creature = c;
+    if (PlayerController* team = PlayerController::instance.Get()) team->Register(c);
+    const GameController* gc = GameController::instance.Get();
+    const Vec2 offset = gc && gc->configSO ? gc->configSO->unitOffset : Vec2{};
+    c->SetUp(&transform(), {offset.x, offset.y, 0}, false);
+}
 
 void Mergable::Deactive() {
     if (!onBoard) {
@@ -34,6 +85,11 @@ void Mergable::Deactive() {
     if (MergeController* board = MergeController::instance.Get()) board->RemoveFromBoard(this);
     onBoard = false;
     ++placement;
+    if (Creature* c = creature.Get()) {
+        c->Deactive();
+        if (PlayerController* team = PlayerController::instance.Get()) team->Deregister(c);
+    }
+    creature.Reset();
     Hide();
     if (MergableAddressable* pool = MergableAddressable::instance.Get()) {
         pool->Recal(this);

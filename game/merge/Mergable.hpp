@@ -13,6 +13,7 @@
 
 namespace fg {
 
+class Creature;
 class GameObject;
 
 class Mergable : public PooledMergable {
@@ -21,6 +22,8 @@ public:
     int col = 0;
     /// True while a merge started by this unit waits for its result unit.
     bool isMerging = false;
+    /// The battle creature standing on this unit, or none.
+    Ref<Creature> creature;
     /// The can-merge highlight shown on the unit.
     Ref<GameObject> mergeEffectObj;
 

@@ -3,11 +3,13 @@
 // controller and the board's scene part, launched as the game launches them, with helpers to
 // drag with the scripted pointer and to compare the board with the save file.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
 #include "game/merge/Mergable.hpp"
@@ -47,22 +49,28 @@ class BoardWorld {
 public:
     /// A save holding `saved` as its board (nothing written when empty and `writeBoard` is false:
     /// the first-launch board), launched and settled unless `launch` is false.
-    explicit BoardWorld(std::vector<MergableData> saved = {}, bool launch = true, bool writeBoard = true)
+    explicit BoardWorld(std::vector<MergableData> saved = {}, bool launch = true, bool writeBoard = true,
+                        const nlohmann::json& waiting = nullptr)
         : data(false) {
         if (writeBoard) SaveFile::Save("MergeData", saved);
+        if (!waiting.is_null()) SaveFile::Save("StoreRewards", waiting);
         if (launch) {
             Launch();
             Settle();
         }
     }
 
-    void Launch() {
+    /// Starts the game; `first` runs on the new engine before the home scene is built (asset
+    /// failures and latency are set there).
+    void Launch(const std::function<void()>& first = {}) {
         data.Launch();
+        if (first) first();
         Build();
     }
     /// Ends this run and starts the game again on the same save.
-    void Relaunch() {
+    void Relaunch(const std::function<void()>& first = {}) {
         data.Relaunch();
+        if (first) first();
         Build();
     }
     /// Steps until the board's rebuild has ended.
@@ -116,6 +124,7 @@ private:
         gc = GameObject::Create("GameController")->AddComponent<GameController>();
         board = BoardSceneSetup::Build();
         gc->mergeController = board;
+        BattleSceneSetup::Build();
     }
 };
 

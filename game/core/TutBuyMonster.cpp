@@ -1,0 +1,44 @@
+#include "game/core/TutBuyMonster.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "game/core/GameController.hpp"
+#include "game/core/TutSteps.hpp"
+#include "game/ui/HomePanel.hpp"
+
+namespace fg {
+
+void TutBuyMonster::NextStep(int i) {
+    HomePanel* home = HomePanel::instance.Get();
+    if (!home) return;
+    switch (i) {
+        case 0:
+            tut::HidePlay(*home);
+            tut::SetShown(home->tutFilter, true);
+            tut::EnableBoard(false);
+            if (UIButton* b = home->buyMeleeBtn.Get()) b->gameObject().SetActive(false);
+            tut::SetShown(home->tutBuyRange, true);
+            break;
+        case 1:
+            tut::EnableBoard(true);
+            tut::SetShown(home->tutBuyRange, false);
+            if (UIButton* b = home->buyRangeBtn.Get()) b->gameObject().SetActive(false);
+            tut::SetShown(home->tutFilter, false);
+            tut::SetShown(home->tutDrag, true);
+            tut::ShowPlayInactive(*home);
+            if (GameController* gc = GameController::instance.Get()) gc->isPlaying = false;
+            break;
+        case 2:
+            tut::ActivatePlay(*home);
+            break;
+        case 10:
+            tut::Finish(*home);
+            Log::Error("finish buy monster tut");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace fg
