@@ -84,6 +84,8 @@ ParticleEmitter* AddBurst(GameObject& go, Color color, int count, float speed, f
 
 std::string BattleTemplates::CreatureKey(int kind) { return "Creature_" + std::to_string(kind); }
 std::string BattleTemplates::ProjectileKey(int projectileId) { return "Projectile_" + std::to_string(projectileId); }
+std::shared_ptr<const SkeletonData> BattleTemplates::Figure(int kind) { return FigureOf(kind); }
+
 std::string BattleTemplates::EffectKey(int index) { return "BattleEffect_" + std::to_string(index); }
 
 std::shared_ptr<ActionHolderSO> BattleTemplates::ActionHolder(int kind) {

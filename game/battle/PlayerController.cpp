@@ -1,14 +1,32 @@
 #include "game/battle/PlayerController.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
+#include "game/battle/SkillHolderSO.hpp"
 #include "game/core/GameController.hpp"
 
 namespace fg {
 
 void PlayerController::Awake() { instance = this; }
+
+void PlayerController::SetUp() {
+    if (!skillHolder) {
+        Log::Warning("player: no skill holder; the skills are left out of this match");
+        return;
+    }
+    skillHolder = skillHolder->InitNew();
+}
+
+void PlayerController::Skill(int id) {
+    if (!skillHolder) {
+        Log::Warningf("player: skill {} asked for without a skill holder", id);
+        return;
+    }
+    skillHolder->Skill(id, *this);
+}
 
 void PlayerController::OnArmyDead(Creature* /*creature*/) {
     GameController* gc = GameController::instance.Get();

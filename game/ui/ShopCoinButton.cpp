@@ -1,0 +1,26 @@
+#include "game/ui/ShopCoinButton.hpp"
+
+#include "engine/core/Log.hpp"
+#include "framework/ads/AdsUtility.hpp"
+#include "game/data/ConfigSO.hpp"
+#include "game/save/CurrencyManager.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+
+namespace fg {
+
+void ShopCoinButton::BuyWithAds() {
+    AdsUtility::ShowRewardedAds("Shop", [] {
+        SheetDataManager* sheets = SheetDataManager::Instance.Get();
+        const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+        CurrencyManager* wallet = CurrencyManager::Instance.Get();
+        if (!config || config->coinShopRewards.empty() || !wallet) {
+            Log::Error("shop: no coin amount or no wallet; the offer pays nothing");
+            return;
+        }
+        wallet->ChangeCoinValue(config->coinShopRewards.front(), true);
+        if (SaveManager* save = SaveManager::instance.Get()) save->startCoinFly.Raise(CurrencyType::coin);
+    });
+}
+
+}  // namespace fg
