@@ -28,6 +28,7 @@
 #include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameScenes.hpp"
+#include "game/ui/ScreenOpener.hpp"
 #include "sdk/ads/RewardedAdOverlay.hpp"
 #include "sdk/ads/SimulatedAdNetworkSdk.hpp"
 #include "sdk/ads/SimulatedMediationSdk.hpp"
@@ -49,6 +50,7 @@ struct Options {
     bool testScreen = false;
     std::string pointerScript;
     bool battleDemo = false;
+    std::string openScreen;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -116,6 +118,9 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--pointer-script", o.pointerScript,
                    "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
     cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
+    cli.add_option("--open-screen", o.openScreen, "Open this screen once the home screen is up (" +
+                                                     std::string(ScreenOpener::kNames) + ")")
+        ->check(CLI::IsMember(ScreenOpener::Names()));
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -174,7 +179,7 @@ int RunApp(int argc, char** argv) {
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
         ClipFactory clips;
-        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo});
+        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo, o.openScreen});
         SceneManager::LoadScene(GameScenes::BOOT_SCENE);
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");

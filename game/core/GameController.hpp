@@ -66,9 +66,6 @@ public:
     /// The design config (speeds of units and projectiles); the design data's when it wakes.
     std::shared_ptr<ConfigSO> configSO;
     uint32_t matchToken = 1;
-    /// Sprite names of a selected and an unselected tab button on the tabbed screens.
-    std::string activeSprite = "tab_active";
-    std::string deactiveSprite = "tab_inactive";
 
     /// Raised when a set-up has finished: the cover is down and the board is enabled.
     Signal<void()> setUpFinished;

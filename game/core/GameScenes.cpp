@@ -23,7 +23,26 @@
 #include "game/ui/HomePanelLayout.hpp"
 #include "game/ui/PlayPanel.hpp"
 #include "game/ui/ResultPanel.hpp"
+#include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/DailyRewardPanelLayout.hpp"
+#include "game/ui/GachaPanel.hpp"
+#include "game/ui/LibraryPanel.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/SettingPanel.hpp"
+#include "game/ui/ShopPanel.hpp"
+#include "game/ui/SkillPanel.hpp"
+#include "game/ui/GachaPanelLayout.hpp"
 #include "game/ui/HudLayout.hpp"
+#include "game/ui/LibraryPanelLayout.hpp"
+#include "game/ui/NewUnitPanelLayout.hpp"
+#include "game/ui/NoticeController.hpp"
+#include "game/ui/NoticeDailyReward.hpp"
+#include "game/ui/RatePanel.hpp"
+#include "game/ui/ScreenOpener.hpp"
+#include "game/ui/RatePanelLayout.hpp"
+#include "game/ui/SettingPanelLayout.hpp"
+#include "game/ui/ShopPanelLayout.hpp"
+#include "game/ui/SkillPanelLayout.hpp"
 #include "game/ui/PlayPanelLayout.hpp"
 #include "game/ui/ResultPanelLayout.hpp"
 #include "game/ui/UiKit.hpp"
@@ -109,11 +128,27 @@ void BuildHome(const GameSceneSettings& settings) {
     auto* screens = ui::Canvas("ScreenCanvas", 10);
     auto* results = ui::Canvas("ResultCanvas", 30);
     auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
-    manager->panels = {Ref<Panel>(HomePanelLayout::Build(screens)), Ref<Panel>(PlayPanelLayout::Build(screens)),
-                       Ref<Panel>(ResultPanelLayout::Build(results))};
+    HomePanel* home = HomePanelLayout::Build(screens);
+    RatePanel* rate = RatePanelLayout::Build(results);
+    manager->panels = {Ref<Panel>(home),
+                       Ref<Panel>(PlayPanelLayout::Build(screens)),
+                       Ref<Panel>(ResultPanelLayout::Build(results)),
+                       Ref<Panel>(rate),
+                       Ref<Panel>(DailyRewardPanelLayout::Build(screens)),
+                       Ref<Panel>(GachaPanelLayout::Build(screens)),
+                       Ref<Panel>(ShopPanelLayout::Build(screens)),
+                       Ref<Panel>(SkillPanelLayout::Build(screens)),
+                       Ref<Panel>(LibraryPanelLayout::Build(screens)),
+                       Ref<Panel>(NewUnitPanelLayout::Build(screens)),
+                       Ref<Panel>(SettingPanelLayout::Build(screens))};
+    auto* notices = GameObject::Create("NoticeController")->AddComponent<NoticeController>();
+    notices->notices.push_back(Ref<NoticeHandler>(home->dailyNotice.Get()));
 
     HudLayout::Hud hud = HudLayout::Build();
     gc->coinPanelObj = hud.coinPanel;
+    rate->coinPanelObj = hud.coinPanel;
+    if (!settings.openScreen.empty())
+        GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = settings.openScreen;
     gc->loading = hud.loadingCover;
 }
 

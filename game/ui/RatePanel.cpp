@@ -9,6 +9,7 @@
 #include "framework/core/SceneInstance.hpp"
 #include "game/core/GameController.hpp"
 #include "game/data/PrefInfo.hpp"
+#include "game/ui/HomePanel.hpp"
 #include "game/ui/ScreenKit.hpp"
 
 namespace fg {
@@ -71,8 +72,13 @@ void RatePanel::ReturnHome(bool rated) {
         AdsUtility::ShowInterstitialAds("win", [rated] {
             if (rated) Log::Error("rate show ads");
         });
-    if (gc) gc->Clear();
-    homeSetUp.Raise();
+    if (!gc) return;
+    if (gc->IsSettingUp()) {
+        Log::Warning("rate: a set-up is already running; home is not set up again");
+        return;
+    }
+    gc->Clear();
+    if (HomePanel* home = HomePanel::instance.Get()) Forget(home->SetUpAsync());
 }
 
 void RatePanel::Deactive() {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Object.hpp"
-#include "engine/core/Signal.hpp"
 #include "framework/core/Panel.hpp"
 
 namespace fg {
@@ -29,8 +28,6 @@ public:
     Ref<GameObject> coinPanelObj;
     /// The store's details page; "?id=" and the application identifier are appended.
     std::string storeDetailsAddress = "https://play.google.com/store/apps/details";
-    /// The home screen's SetUpAsync, connected by the home screen while it exists.
-    Signal<void()> homeSetUp;
 
     void PostInit() override;
     /// No star, the rate button off, the coin display hidden, then shown.
