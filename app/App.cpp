@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/HeadlessAudioDevice.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/backend/headless/HeadlessPlatform.hpp"
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
-#include "engine/gfx/RenderSystem.hpp"
-#include "engine/gfx/Screen.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/core/Assets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"

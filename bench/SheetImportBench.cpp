@@ -10,8 +10,8 @@
 #include "engine/io/Storage.hpp"
 #include "game/data/GameDataConfigSO.hpp"
 #include "game/data/GridSize.hpp"
-#include "game/data/SaveManager.hpp"
-#include "game/data/SheetDataManager.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/sheet/SheetDataManager.hpp"
 
 namespace {
 

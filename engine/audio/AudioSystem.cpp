@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/audio/HeadlessAudioDevice.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {

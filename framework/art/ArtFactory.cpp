@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 #include "framework/art/BackdropArt.hpp"
 #include "framework/art/IconArt.hpp"
 #include "framework/art/UiArt.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 // Full-screen backdrops behind the home and battle screens, drawn at half the canvas size (the
 // renderer scales them up; soft gradients lose nothing and generation stays quick).
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 
 namespace fg::art {
 

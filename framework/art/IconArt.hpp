@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 
 namespace fg::art {
 

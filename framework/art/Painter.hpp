@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 #include "framework/art/Sdf.hpp"
 
 namespace fg::art {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/UnitArt.hpp"
 

@@ -3,7 +3,7 @@
 // kinds and both teams on the board, text with and without outline, buttons, partial fills of
 // each kind, a wheel of rotated segments and a burst of particle dots. The desktop build shows
 // it with --test-screen; tests and benchmarks draw it.
-#include "engine/gfx/RenderList.hpp"
+#include "engine/render/RenderList.hpp"
 
 namespace fg {
 

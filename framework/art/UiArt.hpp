@@ -4,7 +4,7 @@
 // health fills are light so that a tint gives them their colour.
 #include <string_view>
 
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 
 namespace fg::art {
 

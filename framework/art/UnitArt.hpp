@@ -3,7 +3,7 @@
 // robots' projectiles. Each level adds features (ears, horns, spikes, wings; wheels, legs,
 // cannons, jetpacks) and grows the sprite, so the board reads at a glance. Allies face right;
 // enemies use a darker palette, red eyes, and face left.
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 
 namespace fg::art {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/gfx/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 
 namespace fg {
 

@@ -3,10 +3,10 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/gfx/Canvas.hpp"
-#include "engine/gfx/UIImage.hpp"
-#include "engine/gfx/UILabel.hpp"
-#include "engine/gfx/UINode.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UILabel.hpp"
+#include "engine/ui/UINode.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "framework/loader/GameInitilizing.hpp"
@@ -15,9 +15,9 @@
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
-#include "game/data/CurrencyManager.hpp"
-#include "game/data/SaveManager.hpp"
-#include "game/data/SheetDataManager.hpp"
+#include "game/save/CurrencyManager.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
 namespace {

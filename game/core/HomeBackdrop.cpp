@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/gfx/UILabel.hpp"
+#include "engine/ui/UILabel.hpp"
 #include "game/core/GameController.hpp"
 
 namespace fg {

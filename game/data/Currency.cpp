@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
-#include "game/data/SaveManager.hpp"
+#include "game/save/SaveManager.hpp"
 
 namespace fg {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
-#include "game/data/LocalClock.hpp"
+#include "framework/core/LocalClock.hpp"
 #include "framework/core/TypeAttack.hpp"
 
 namespace fg {

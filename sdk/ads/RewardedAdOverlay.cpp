@@ -1,11 +1,11 @@
 #include "sdk/ads/RewardedAdOverlay.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/gfx/Canvas.hpp"
-#include "engine/gfx/UIButton.hpp"
-#include "engine/gfx/UIImage.hpp"
-#include "engine/gfx/UILabel.hpp"
-#include "engine/gfx/UINode.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UILabel.hpp"
+#include "engine/ui/UINode.hpp"
 #include "sdk/ads/RewardedAdOverlayView.hpp"
 
 namespace fg {

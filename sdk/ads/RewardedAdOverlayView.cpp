@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/gfx/UIButton.hpp"
-#include "engine/gfx/UILabel.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "engine/ui/UILabel.hpp"
 
 namespace fg {
 

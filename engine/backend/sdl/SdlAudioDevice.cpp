@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/audio/HeadlessAudioDevice.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {

@@ -8,8 +8,8 @@
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/gfx/RenderSystem.hpp"
-#include "engine/gfx/Screen.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 
 namespace fg {
 

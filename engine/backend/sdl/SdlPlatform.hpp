@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/Engine.hpp"
-#include "engine/gfx/Image.hpp"
-#include "engine/gfx/RenderList.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderList.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -9,8 +9,8 @@
 
 #include "engine/backend/sdl/SdlTextCache.hpp"
 #include "engine/backend/sdl/SdlTextureCache.hpp"
-#include "engine/gfx/Image.hpp"
-#include "engine/gfx/RenderList.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderList.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/gfx/RenderList.hpp"
+#include "engine/render/RenderList.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

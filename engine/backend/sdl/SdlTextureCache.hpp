@@ -5,7 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/gfx/Image.hpp"
+#include "engine/render/Image.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/HeadlessAudioDevice.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "tests/testkit/EngineHarness.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/gfx/Image.hpp"
-#include "engine/gfx/RenderList.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderList.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
 #include "framework/art/UiArt.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/gfx/Animator.hpp"
-#include "engine/gfx/AnimatorController.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
 namespace fg {

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/audio/HeadlessAudioDevice.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/io/Prefs.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"

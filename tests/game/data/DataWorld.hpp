@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/io/Storage.hpp"
-#include "game/data/CurrencyManager.hpp"
-#include "game/data/LocalClock.hpp"
-#include "game/data/SaveManager.hpp"
-#include "game/data/SheetDataManager.hpp"
+#include "game/save/CurrencyManager.hpp"
+#include "framework/core/LocalClock.hpp"
+#include "game/save/SaveManager.hpp"
+#include "game/sheet/SheetDataManager.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 #include "tests/testkit/TempDir.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/LocalClock.hpp"
+#include "framework/core/LocalClock.hpp"
 #include "game/data/UserData.hpp"
 
 namespace fg {

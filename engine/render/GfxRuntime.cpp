@@ -1,0 +1,21 @@
+#include "engine/render/GfxRuntime.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+namespace fg {
+
+void GfxRuntime::Ensure() {
+    if (!Engine::HasCurrent()) return;
+    Engine& e = Engine::Current();
+    if (!e.GetSystem<EventSystem>()) e.AddSystem<EventSystem>();
+    if (!e.GetSystem<RenderSystem>()) e.AddSystem<RenderSystem>();
+}
+
+uint64_t GfxRuntime::NextSequence() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace fg

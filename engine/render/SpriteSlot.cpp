@@ -1,0 +1,21 @@
+#include "engine/render/SpriteSlot.hpp"
+
+namespace fg {
+
+void SpriteSlot::Set(std::shared_ptr<Sprite> s) {
+    current = std::move(s);
+    pendingName.clear();
+}
+
+void SpriteSlot::Set(const std::string& name) {
+    current = SpriteRegistry::Has(name) ? SpriteRegistry::Get(name) : nullptr;
+    pendingName = current ? std::string() : name;
+    if (!current) SpriteRegistry::Get(name);  // logs the missing name once
+}
+
+std::shared_ptr<Sprite> SpriteSlot::Get() const {
+    if (!current && !pendingName.empty() && SpriteRegistry::Has(pendingName)) current = SpriteRegistry::Get(pendingName);
+    return current;
+}
+
+}  // namespace fg

@@ -1,0 +1,289 @@
+#include "game/save/SaveManager.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/io/SaveFile.hpp"
+#include "engine/io/Storage.hpp"
+#include "game/save/CurrencyManager.hpp"
+#include "game/data/GridSize.hpp"
+#include "framework/core/LocalClock.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+
+namespace fg {
+
+namespace {
+
+constexpr std::string_view kUserDataKey = "UserData";
+constexpr std::string_view kMergeDataKey = "MergeData";
+constexpr std::string_view kStoreRewardsKey = "StoreRewards";
+
+std::optional<nlohmann::json> ParseStored(std::string_view key, std::optional<std::string>& text) {
+    text = SaveFile::LoadText(key);
+    if (!text) return std::nullopt;
+    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_number_integer()) return false;
+    if (it->is_number_unsigned()) {
+        uint64_t u = it->get<uint64_t>();
+        return (min <= 0 || u >= static_cast<uint64_t>(min)) && u <= static_cast<uint64_t>(max);
+    }
+    int64_t v = it->get<int64_t>();
+    return v >= min && v <= max;
+}
+
+}  // namespace
+
+void SaveManager::Start() {
+    if (instance && instance.Get() != this) {
+        // Only this component goes: its scene object may carry other services.
+        GameObject::Destroy(this);
+        return;
+    }
+    instance = this;
+    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
+    if (!isInit) {
+        isInit = true;
+        userData = LoadUserData();
+        AddMissingSkills();
+    }
+    listMergables = LoadMergeData();
+    storeRewards = LoadStoredReward();
+}
+
+void SaveManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void SaveManager::AddMissingSkills() {
+    SheetDataManager* sheets = SheetDataManager::Instance.Get();
+    if (!sheets || !sheets->gameConfig()) {
+        Log::Error("save: no design data yet, skill records are not added");
+        return;
+    }
+    // By name, so that a skill added to the design data after the save was written gets its record.
+    for (const SkillData& skill : sheets->gameConfig()->skillDatas) {
+        if (userData.GetSkillSaveData(skill.name)) continue;
+        SkillSaveData save;
+        save.name = skill.name;
+        userData.skillSaveDatas.push_back(save);
+    }
+}
+
+bool SaveManager::KeepAside(std::string_view key, const std::string& text, std::string_view why) {
+    std::string base = fmt::format("{}.corrupt-{}", key, LocalClock::ToStamp(LocalClock::Now()));
+    std::string aside = base;
+    for (int n = 2; SaveFile::KeyExists(aside); ++n) aside = fmt::format("{}-{}", base, n);
+    if (!SaveFile::SaveText(aside, text)) {
+        Log::Errorf("save: \"{}\" {}; it could not be kept aside", key, why);
+        return false;
+    }
+    Log::Errorf("save: \"{}\" {}; the stored value is kept as \"{}\"", key, why, aside);
+    return true;
+}
+
+UserData SaveManager::LoadUserData() {
+    std::optional<std::string> text;
+    std::optional<nlohmann::json> value = ParseStored(kUserDataKey, text);
+    if (!text) return UserData();
+    if (!value || !value->is_object()) {
+        KeepAside(kUserDataKey, *text, "cannot be read, the game starts with a new player record");
+        return UserData();
+    }
+    std::vector<std::string> repairs;
+    UserData data = UserData::FromSave(*value, repairs);
+    for (const std::string& r : repairs) Log::Warningf("save: \"UserData\": {}; the new-player value is used", r);
+    if (!repairs.empty()) KeepAside(kUserDataKey, *text, "had entries that were repaired");
+    return data;
+}
+
+std::vector<MergableData> SaveManager::LoadMergeData() {
+    std::optional<std::string> text;
+    std::optional<nlohmann::json> value = ParseStored(kMergeDataKey, text);
+    if (!text) {
+        std::vector<MergableData> board = DefaultBoard();
+        SaveFile::Save(kMergeDataKey, board);
+        return board;
+    }
+    if (!value || !value->is_array()) {
+        // The unreadable board is kept aside before the default board takes its key.
+        if (KeepAside(kMergeDataKey, *text, "cannot be read, the board starts as on a first launch")) {
+            SaveFile::Save(kMergeDataKey, DefaultBoard());
+        }
+        return DefaultBoard();
+    }
+    std::vector<MergableData> board;
+    std::set<std::pair<int, int>> taken;
+    bool dropped = false;
+    for (size_t i = 0; i < value->size(); ++i) {
+        const nlohmann::json& e = (*value)[i];
+        bool ok = e.is_object() && IsIntIn(e, "row", 0, GridSize::boardRows - 1) &&
+                  IsIntIn(e, "col", 0, GridSize::boardCols - 1) && IsIntIn(e, "value", 0, kMaxUnitLevel) &&
+                  IsIntIn(e, "type", 0, 1);
+        if (!ok) {
+            Log::Warningf("save: \"MergeData\"[{}] {} is not a unit on the board; dropped", i, e.dump());
+            dropped = true;
+            continue;
+        }
+        MergableData unit = e.get<MergableData>();
+        if (!taken.insert({unit.row, unit.col}).second) {
+            Log::Warningf("save: \"MergeData\"[{}] {} stands on a taken tile; dropped", i, e.dump());
+            dropped = true;
+            continue;
+        }
+        board.push_back(unit);
+    }
+    if (dropped) KeepAside(kMergeDataKey, *text, "had entries that were dropped");
+    return board;
+}
+
+PackReward::RewardList SaveManager::LoadStoredReward() {
+    std::optional<std::string> text;
+    std::optional<nlohmann::json> value = ParseStored(kStoreRewardsKey, text);
+    PackReward::RewardList list;
+    if (!text) return list;
+    if (!value || !value->is_array()) {
+        KeepAside(kStoreRewardsKey, *text, "cannot be read, no rewards are waiting");
+        return list;
+    }
+    bool dropped = false;
+    for (size_t i = 0; i < value->size(); ++i) {
+        const nlohmann::json& e = (*value)[i];
+        bool ok = e.is_object() && IsIntIn(e, "type", 0, 1) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max()) &&
+                  IsIntIn(e, "id", 0, kMaxUnitLevel) && IsIntIn(e, "typeAttack", 0, 1);
+        if (!ok) {
+            Log::Warningf("save: \"StoreRewards\"[{}] {} is not a unit grant; dropped", i, e.dump());
+            dropped = true;
+            continue;
+        }
+        list.push_back(std::make_shared<PackReward::Reward>(e.get<PackReward::Reward>()));
+    }
+    if (dropped) KeepAside(kStoreRewardsKey, *text, "had entries that were dropped");
+    return list;
+}
+
+bool SaveManager::SaveUserData() { return SaveFile::Save(kUserDataKey, userData); }
+
+bool SaveManager::SaveMergeData() { return SaveFile::Save(kMergeDataKey, listMergables); }
+
+bool SaveManager::SaveStoredList() {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& r : storeRewards) {
+        if (r) list.push_back(*r);
+    }
+    return SaveFile::Save(kStoreRewardsKey, list);
+}
+
+std::vector<MergableData> SaveManager::DefaultBoard() {
+    MergableData melee;
+    melee.SetValue(0, 2, 0, TypeAttack::normal);
+    MergableData range;
+    range.SetValue(0, 4, 0, TypeAttack::range);
+    return {melee, range};
+}
+
+void SaveManager::AddMergeUnit(const MergableData& data) {
+    listMergables.push_back(data);
+    SaveMergeData();
+}
+
+void SaveManager::RemoveMergeUnit(const MergableData& data) {
+    auto it = std::find_if(listMergables.begin(), listMergables.end(),
+                           [&](const MergableData& m) { return m.SameCell(data); });
+    if (it != listMergables.end()) listMergables.erase(it);
+}
+
+void SaveManager::MergeUnit(const MergableData& dragged, const MergableData& target, const MergableData& result) {
+    RemoveMergeUnit(dragged);
+    RemoveMergeUnit(target);
+    AddMergeUnit(result);
+}
+
+void SaveManager::SwapMergeUnit(const MergableData& a, const MergableData& b) {
+    MergableData* atA = nullptr;
+    MergableData* atB = nullptr;
+    for (MergableData& m : listMergables) {
+        if (!atA && m.SameCell(a)) atA = &m;
+        else if (!atB && m.SameCell(b)) atB = &m;
+        if (atA && atB) break;
+    }
+    if (!atA || !atB) {
+        // The board only swaps two units it holds; a missing record means the saved board and the
+        // shown one differ, and guessing which record to overwrite could lose a unit.
+        Log::Warningf("save: swap of ({}, {}) and ({}, {}) finds no record at one of the cells; board unchanged",
+                      a.row, a.col, b.row, b.col);
+        return;
+    }
+    *atA = b;
+    *atB = a;
+    SaveMergeData();
+}
+
+void SaveManager::ChangeCoordinate(const MergableData& oldData, const MergableData& newData) {
+    for (MergableData& m : listMergables) {
+        if (m.SameCell(oldData)) m = newData;
+    }
+    SaveMergeData();
+}
+
+void SaveManager::StoreMergableData(const std::shared_ptr<PackReward::Reward>& reward) {
+    storeRewards.push_back(reward);
+    SaveStoredList();
+}
+
+void SaveManager::RemoveMergableData(const std::shared_ptr<PackReward::Reward>& reward) {
+    auto it = std::find(storeRewards.begin(), storeRewards.end(), reward);
+    if (it != storeRewards.end()) storeRewards.erase(it);
+    SaveStoredList();
+}
+
+void SaveManager::CheckSummon(int level, TypeAttack kind, const std::function<void()>& callback) {
+    int& best = kind == TypeAttack::range ? userData.currentMaxRangeUnit : userData.currentMaxMeleeUnit;
+    if (level <= best) return;
+    if (callback) callback();
+    best = level;
+    SaveUserData();
+}
+
+void SaveManager::ClaimReward(const PackReward& pack) {
+    PackReward::RewardList units;
+    bool paidCoins = false;
+    {
+        // The claim flag the caller has just set and every coin of the pack reach the file together,
+        // before anything is granted: a crash can then neither pay the pack twice nor lose the flag.
+        StorageBatch batch;
+        SaveUserData();
+        CurrencyManager* wallet = CurrencyManager::Instance.Get();
+        for (const PackReward::Reward& r : pack.rewards) {
+            if (r.type == PackReward::RewardType::coin) {
+                if (!wallet) {
+                    Log::Errorf("save: no wallet, {} coins of a reward are not paid", r.amount);
+                    continue;
+                }
+                wallet->ChangeCoinValue(r.amount, true);
+                paidCoins = true;
+            } else {
+                units.push_back(std::make_shared<PackReward::Reward>(r));
+            }
+        }
+    }
+    if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
+    if (units.empty()) return;
+    if (grantUnits.Empty()) {
+        Log::Error("save: no board to place granted units; they wait for a free tile");
+        for (const auto& u : units) StoreMergableData(u);
+        return;
+    }
+    grantUnits.Raise(units);
+}
+
+}  // namespace fg

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/GameObject.hpp"
+#include "game/data/DesignData.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+#include "tests/game/sheet/SheetFixture.hpp"
+#include "tests/testkit/EngineHarness.hpp"
+#include "tests/testkit/TempDir.hpp"
+
+namespace fg {
+namespace {
+
+// A local HTTP server on 127.0.0.1 that answers /sheet with a scripted status, body and delay.
+class SheetServer {
+public:
+    SheetServer() {
+        server.Get("/sheet", [this](const httplib::Request&, httplib::Response& res) {
+            ++hits;
+            if (delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+            res.status = status;
+            res.set_header("Connection", "close");
+            res.set_content(body, "application/json");
+        });
+        // One request per connection, so stopping never waits out a kept-alive socket.
+        server.set_keep_alive_max_count(1);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~SheetServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/sheet"; }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<int> hits{0};
+    std::atomic<int> delayMs{0};
+    int status = 200;
+    std::string body = test::SheetBody().dump();
+};
+
+SheetDataManager* CreateManager(bool on, const std::string& url, double timeout = 400) {
+    GameObject* go = GameObject::Create("SheetDataManager");
+    go->SetActive(false);
+    auto* manager = go->AddComponent<SheetDataManager>();
+    manager->isUpdateSheet = on;
+    manager->source = std::make_shared<SheetSourceDataSO>();
+    manager->source->urlLevelDatas = url;
+    manager->timeoutSeconds = timeout;
+    go->SetActive(true);
+    return manager;
+}
+
+// Steps frames until the import is done, letting real time pass for the request.
+bool StepUntilReady(test::EngineHarness& h, SheetDataManager* m) {
+    return h.StepUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return m->isReady;
+        },
+        20000);
+}
+
+TEST(SheetDataManagerTest, SwitchedOffItIsReadyAtOnceAndFetchesNothing) {
+    SheetServer server;
+    test::EngineHarness h;
+    SheetDataManager* m = CreateManager(false, server.Url());
+    EXPECT_TRUE(m->isReady);
+    h.StepSeconds(2);
+    EXPECT_EQ(server.hits, 0);
+    EXPECT_EQ(m->gameConfig()->prices, DesignData::Load()->gameConfig->prices);
+}
+
+TEST(SheetDataManagerTest, ImportsFromALocalServerAfterHalfASecond) {
+    SheetServer server;
+    test::EngineHarness h;
+    std::shared_ptr<ConfigSO> keptElsewhere;
+    SheetDataManager* m = CreateManager(true, server.Url());
+    keptElsewhere = m->gameConfig();
+    h.StepSeconds(0.45);
+    EXPECT_FALSE(m->isReady);
+    EXPECT_EQ(server.hits, 0);
+    ASSERT_TRUE(StepUntilReady(h, m));
+    EXPECT_EQ(server.hits, 1);
+    EXPECT_EQ(m->dataLevel.size(), 4u);
+    EXPECT_EQ(keptElsewhere->prices, (std::vector<int>{100, 115, 130}));
+    EXPECT_EQ(m->levelDatas()->levelDatas.size(), 3u);
+    EXPECT_EQ(m->objectStats()->stats.size(), 20u);
+    for (const char* line : {"fetch data", "await", "json convert", "init data", "done load level data",
+                             "done load gameconfig data"}) {
+        EXPECT_EQ(h.log.Count(LogLevel::Info, line), 1) << line;
+    }
+    EXPECT_EQ(h.log.Count(LogLevel::Error, ""), 0);
+}
+
+TEST(SheetDataManagerTest, ImportsFromAFileAddress) {
+    test::TempDir dir;
+    std::ofstream(dir / "sheet.json") << test::SheetBody().dump();
+    test::EngineHarness h;
+    SheetDataManager* m = CreateManager(true, "file://" + (dir / "sheet.json").string());
+    ASSERT_TRUE(StepUntilReady(h, m));
+    EXPECT_EQ(m->gameConfig()->coinRewards, (std::vector<int>{70, 80, 90, 100, 110}));
+}
+
+TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        int delayMs;
+        double timeout;
+        std::string url;  // empty: the test server
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a not-found status", 404, "[]", 0, 400, "", "status 404"},
+        {"a server error with a spreadsheet body", 500, test::SheetBody().dump(), 0, 400, "", "status 500"},
+        {"a sign-in page", 200, "<html>sign in</html>", 0, 400, "", "the body is not JSON"},
+        {"an object instead of sheets", 200, "{\"error\": \"quota\"}", 0, 400, "", "not an array of sheets"},
+        {"a time-out", 200, "[]", 1500, 0.3, "", "failed"},
+        {"nobody listening", 200, "", 0, 400, "http://127.0.0.1:1/sheet", "failed"},
+        {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet", "not an https:// address"},
+        {"no address at all", 200, "", 0, 400, "-", "not an https:// address"},
+        {"a missing file", 200, "", 0, 400, "file:///nonexistent/sheet.json", "failed"},
+    };
+    const auto builtIn = DesignData::Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SheetServer server;
+        server.status = c.status;
+        server.body = c.body;
+        server.delayMs = c.delayMs;
+        test::EngineHarness h;
+        SheetDataManager* m = CreateManager(true, c.url.empty() ? server.Url() : c.url == "-" ? "" : c.url, c.timeout);
+        ASSERT_TRUE(StepUntilReady(h, m));
+        EXPECT_GE(h.log.Count(LogLevel::Error, c.error), 1);
+        EXPECT_EQ(m->gameConfig()->prices, builtIn->gameConfig->prices);
+        EXPECT_EQ(m->levelDatas()->levelDatas, builtIn->levelData->levelDatas);
+        EXPECT_EQ(m->objectStats()->stats, builtIn->characterStat->stats);
+        EXPECT_EQ(h.log.Count(LogLevel::Info, "init data"), 0);
+    }
+}
+
+TEST(SheetDataManagerTest, ANullCellInOneSheetLeavesTheOtherStepsApplied) {
+    SheetServer server;
+    nlohmann::json body = test::SheetBody();
+    body[1]["GoogleSheetData"][1][2] = nullptr;
+    server.body = body.dump();
+    test::EngineHarness h;
+    const auto builtIn = DesignData::Load();
+    SheetDataManager* m = CreateManager(true, server.Url());
+    ASSERT_TRUE(StepUntilReady(h, m));
+    EXPECT_EQ(m->levelDatas()->levelDatas, builtIn->levelData->levelDatas);
+    EXPECT_EQ(m->gameConfig()->prices, (std::vector<int>{100, 115, 130}));
+    EXPECT_EQ(m->objectStats()->stats.size(), 20u);
+    EXPECT_EQ(h.log.Count(LogLevel::Info, "done load level data"), 0);
+    EXPECT_EQ(h.log.Count(LogLevel::Info, "done load gameconfig data"), 1);
+}
+
+TEST(SheetDataManagerTest, ALaterManagerDestroysItsObjectAndTheFirstStays) {
+    test::EngineHarness h;
+    SheetDataManager* first = CreateManager(false, "");
+    GameObject* second = GameObject::Create("Another");
+    second->AddComponent<SheetDataManager>();
+    EXPECT_TRUE(second->IsDestroying());
+    h.Step();
+    EXPECT_EQ(SheetDataManager::Instance.Get(), first);
+}
+
+TEST(SheetDataManagerTest, FrameRateCounterAveragesOverASecond) {
+    test::EngineHarness h(0.02);
+    SheetDataManager* m = CreateManager(false, "");
+    m->isTest = true;
+    EXPECT_EQ(m->FpsText(), "");
+    h.Step(110);  // the second full second, after the start-up frame's window
+    EXPECT_NEAR(m->fps, 50, 0.5);
+    EXPECT_EQ(m->FpsText(), "FPS: 50");
+    m->isTest = false;
+    EXPECT_EQ(m->FpsText(), "");
+}
+
+}  // namespace
+}  // namespace fg
