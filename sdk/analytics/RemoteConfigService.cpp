@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
@@ -125,12 +126,16 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
                 Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
-                auto body = nlohmann::json::parse(r.body, nullptr, false);
-                if (!body.is_object()) {
+                std::string why;
+                std::optional<nlohmann::json> body = JsonInput::Parse(r.body, &why);
+                if (!body) {
+                    Log::Warningf("remote config: the server's answer {}", why);
+                    o.kind = Outcome::Kind::Failure;
+                } else if (!body->is_object()) {
                     Log::Warning("remote config: the server's answer is not a JSON object");
                     o.kind = Outcome::Kind::Failure;
                 } else {
-                    o.values = std::move(body);
+                    o.values = std::move(*body);
                 }
             }
         }
