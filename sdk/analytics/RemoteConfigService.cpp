@@ -99,6 +99,20 @@ void SimulatedRemoteConfig::Apply(const Outcome& o, const std::function<void(Tas
     if (done) done(result);
 }
 
+std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_view body) {
+    std::string why;
+    std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
+    if (!values) {
+        Log::Warningf("remote config: the server's answer {}", why);
+        return std::nullopt;
+    }
+    if (!values->is_object()) {
+        Log::Warning("remote config: the server's answer is not a JSON object");
+        return std::nullopt;
+    }
+    return values;
+}
+
 void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(TaskOutcome)> done) {
     ++fetchCount;
     if (!scripted.empty()) {
@@ -126,17 +140,10 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
                 Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
-                std::string why;
-                std::optional<nlohmann::json> body = JsonInput::Parse(r.body, &why);
-                if (!body) {
-                    Log::Warningf("remote config: the server's answer {}", why);
+                if (std::optional<nlohmann::json> values = ParseAnswer(r.body))
+                    o.values = std::move(*values);
+                else
                     o.kind = Outcome::Kind::Failure;
-                } else if (!body->is_object()) {
-                    Log::Warning("remote config: the server's answer is not a JSON object");
-                    o.kind = Outcome::Kind::Failure;
-                } else {
-                    o.values = std::move(*body);
-                }
             }
         }
         self->Apply(o, k);
