@@ -138,8 +138,18 @@ void MakeShortHeader(const std::filesystem::path& db) {
     WriteBytes(db, "SQLite format");
 }
 
-// Our own save whose key index lost its entries while the table kept its rows: the index page is
-// rewritten as an empty leaf, which a structural check alone finds sound. A lookup through it
+// Rewrites b-tree page `page` of the file's bytes as an empty index leaf: no cells, the content
+// area at the page end. The index then lost all its entries while the table keeps its rows.
+void EmptyIndexPage(std::string& bytes, size_t page, size_t pageSize) {
+    std::string emptyLeaf(pageSize, '\0');
+    emptyLeaf[0] = 0x0A;
+    emptyLeaf[5] = static_cast<char>(pageSize >> 8);
+    emptyLeaf[6] = static_cast<char>(pageSize & 0xff);
+    bytes.replace((page - 1) * pageSize, pageSize, emptyLeaf);
+}
+
+// Our own save whose key index lost its entries while the table kept its rows, which a structural
+// check alone finds sound. A lookup through it
 // misses the board, and an insert through it would add a second row under the same key.
 void MakeStaleIndex(const std::filesystem::path& db) {
     MakeWithSql(db,
@@ -162,11 +172,7 @@ void MakeStaleIndex(const std::filesystem::path& db) {
     sqlite3_close(raw);
     std::string bytes = ReadBytes(db);
     ASSERT_GE(bytes.size(), page * pageSize);
-    std::string emptyLeaf(pageSize, '\0');
-    emptyLeaf[0] = 0x0A;  // leaf index page, no cells, content area at the page end
-    emptyLeaf[5] = static_cast<char>(pageSize >> 8);
-    emptyLeaf[6] = static_cast<char>(pageSize & 0xff);
-    bytes.replace((page - 1) * pageSize, pageSize, emptyLeaf);
+    EmptyIndexPage(bytes, page, pageSize);
     WriteBytes(db, bytes);
 
     // The fixture shows the damage it is meant to: the quick check passes, the lookup misses.
@@ -352,11 +358,7 @@ TEST_F(StorageTest, AWriteNeverAddsASecondRowWhenTheIndexLostItsEntries) {
     const int page = std::stoi(Pragma("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_save_values_1'"));
     const int pageSize = std::stoi(Pragma("PRAGMA page_size"));
     std::string bytes = ReadBytes(DbPath());
-    std::string emptyLeaf(static_cast<size_t>(pageSize), '\0');
-    emptyLeaf[0] = 0x0A;
-    emptyLeaf[5] = static_cast<char>(pageSize >> 8);
-    emptyLeaf[6] = static_cast<char>(pageSize & 0xff);
-    bytes.replace(static_cast<size_t>(page - 1) * pageSize, static_cast<size_t>(pageSize), emptyLeaf);
+    EmptyIndexPage(bytes, static_cast<size_t>(page), static_cast<size_t>(pageSize));
     WriteBytes(DbPath(), bytes);
     sqlite3_db_release_memory(Storage::Connection());  // the next statements read the damaged page
     ASSERT_EQ(Pragma("SELECT count(*) FROM save_values WHERE key = 'MergeData'"), "0");
