@@ -37,9 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string key = kKeys[data[0] % 3];
     fg::SaveFile::SaveText(key, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     switch (data[0] % 3) {
-        case 0: save->LoadUserData(); break;
-        case 1: save->LoadMergeData(); break;
-        default: save->LoadStoredReward(); break;
+        case 0:
+            save->LoadUserData();
+            break;
+        case 1:
+            save->LoadMergeData();
+            break;
+        default:
+            save->LoadStoredReward();
+            break;
     }
     // Each input starts from an empty save (values live in memory: no database is open).
     fg::SaveFile::DeleteKey(key);

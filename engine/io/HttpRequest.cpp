@@ -46,11 +46,20 @@ std::optional<std::string> RefuseFileAddress(const std::string& url) {
         std::error_code ec;
         auto type = std::filesystem::status(path, ec).type();
         switch (type) {
-            case std::filesystem::file_type::regular: break;
-            case std::filesystem::file_type::not_found: refusal = "no such file"; break;
-            case std::filesystem::file_type::directory: refusal = "it is a folder, not a file"; break;
-            case std::filesystem::file_type::fifo: refusal = "it is a named pipe, not a file"; break;
-            default: refusal = ec ? ec.message() : std::string("it is not a regular file"); break;
+            case std::filesystem::file_type::regular:
+                break;
+            case std::filesystem::file_type::not_found:
+                refusal = "no such file";
+                break;
+            case std::filesystem::file_type::directory:
+                refusal = "it is a folder, not a file";
+                break;
+            case std::filesystem::file_type::fifo:
+                refusal = "it is a named pipe, not a file";
+                break;
+            default:
+                refusal = ec ? ec.message() : std::string("it is not a regular file");
+                break;
         }
     }
     curl_free(path);

@@ -105,7 +105,8 @@ bool SaveFile::SaveText(std::string_view key, std::string_view text) {
         BindKey(st, key);
         BindText(st, 2, text);
     };
-    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind, "SaveFile::Save", key);
+    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
+                                 "SaveFile::Save", key);
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {

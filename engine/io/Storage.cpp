@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/StorageDb.hpp"
@@ -68,12 +69,18 @@ Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statem
 
 const char* FileKind(std::filesystem::file_type type) {
     switch (type) {
-        case std::filesystem::file_type::directory: return "a folder";
-        case std::filesystem::file_type::fifo: return "a named pipe";
-        case std::filesystem::file_type::socket: return "a socket";
-        case std::filesystem::file_type::block: return "a block device";
-        case std::filesystem::file_type::character: return "a character device";
-        default: return "not a regular file";
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a named pipe";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        case std::filesystem::file_type::block:
+            return "a block device";
+        case std::filesystem::file_type::character:
+            return "a character device";
+        default:
+            return "not a regular file";
     }
 }
 
@@ -88,14 +95,16 @@ std::optional<Attempt> CheckFile(const std::filesystem::path& path) {
         return Attempt{Outcome::Unavailable, "cannot look at the file: " + ec.message()};
     if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     if (status.type() != std::filesystem::file_type::regular)
-        return Attempt{Outcome::Unavailable, std::string("it is ") + FileKind(status.type()) + ", not a file"};
+        return Attempt{Outcome::Unavailable,
+                       std::string("it is ") + FileKind(status.type()) + ", not a file"};
     auto size = std::filesystem::file_size(path, ec);
     if (ec) return Attempt{Outcome::Unavailable, "cannot read the file size: " + ec.message()};
     if (size == 0) return std::nullopt;
     static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
     std::string head(kMagic.size(), '\0');
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return Attempt{Outcome::Unavailable, std::string("cannot read the file: ") + std::strerror(errno)};
+    if (!file)
+        return Attempt{Outcome::Unavailable, std::string("cannot read the file: ") + std::strerror(errno)};
     size_t got = std::fread(head.data(), 1, head.size(), file);
     bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
@@ -150,7 +159,8 @@ Attempt TryOpen(const std::filesystem::path& path) {
     // one: only it compares each index with its table, and a lookup through a stale index would
     // miss the board and have the game start a new one over it.
     std::string check;
-    if ((rc = QueryFirst(db, "PRAGMA integrity_check(1)", &check)) != SQLITE_DONE) return failWith(rc, "reading");
+    if ((rc = QueryFirst(db, "PRAGMA integrity_check(1)", &check)) != SQLITE_DONE)
+        return failWith(rc, "reading");
     if (check != "ok") return Fail(db, Outcome::Bad, "damaged: " + check, statements);
 
     std::string versionText;
@@ -159,11 +169,10 @@ Attempt TryOpen(const std::filesystem::path& path) {
     long version = std::strtol(versionText.c_str(), nullptr, 10);
     if (version > kSchemaVersion)
         return Fail(db, Outcome::Bad,
-                    "written by a newer version of the game (schema version " + versionText + ", this one writes " +
-                        std::to_string(kSchemaVersion) + ")",
+                    "written by a newer version of the game (schema version " + versionText +
+                        ", this one writes " + std::to_string(kSchemaVersion) + ")",
                     statements, kNewer);
-    if (version < 0)
-        return Fail(db, Outcome::Bad, "unknown schema version " + versionText, statements);
+    if (version < 0) return Fail(db, Outcome::Bad, "unknown schema version " + versionText, statements);
 
     // A table of ours with other columns is someone else's file or a damaged one.
     static constexpr std::array<std::pair<const char*, const char*>, 2> kShapes = {{
@@ -198,13 +207,15 @@ Attempt TryOpen(const std::filesystem::path& path) {
     // them would take the stranger's file over.
     if (tablesFound == 0) {
         std::string otherTable;
-        rc = QueryFirst(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name LIMIT 1", &otherTable);
+        rc = QueryFirst(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name LIMIT 1",
+                        &otherTable);
         if (rc != SQLITE_DONE) return failWith(rc, "reading the schema");
         if (!otherTable.empty())
-            return Fail(db, Outcome::Bad,
-                        fmt::format("not a save of this game: it holds other tables (\"{}\") and none of ours",
-                                    otherTable),
-                        statements, kForeign);
+            return Fail(
+                db, Outcome::Bad,
+                fmt::format("not a save of this game: it holds other tables (\"{}\") and none of ours",
+                            JsonInput::ExcerptText(otherTable, 40)),
+                statements, kForeign);
     }
 
     std::string mode;

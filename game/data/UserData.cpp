@@ -36,7 +36,8 @@ void ReadInt(const nlohmann::json& obj, const char* key, Int& field, int64_t min
             return;
         }
     }
-    repairs.push_back(fmt::format("{}{} {} is not a whole number in {}..{}", where, key, JsonInput::Excerpt(*it), min, max));
+    repairs.push_back(fmt::format("{}{} {} is not a whole number in {}..{}", where, key,
+                                  JsonInput::Excerpt(*it), min, max));
 }
 
 template <size_t N>
@@ -110,7 +111,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
                 if (r->is_boolean()) {
                     u.currency.isRecharging = r->get<bool>();
                 } else {
-                    repairs.push_back(fmt::format("currency.isRecharging {} is not true or false", JsonInput::Excerpt(*r)));
+                    repairs.push_back(
+                        fmt::format("currency.isRecharging {} is not true or false", JsonInput::Excerpt(*r)));
                 }
             }
         } else {
@@ -124,8 +126,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
     if (auto s = j.find("skillSaveDatas"); s != j.end()) {
         if (s->is_array()) {
             if (s->size() > kMaxSkillRecords)
-                repairs.push_back(fmt::format("skillSaveDatas has {} entries; only the first {} are read", s->size(),
-                                              kMaxSkillRecords));
+                repairs.push_back(fmt::format("skillSaveDatas has {} entries; only the first {} are read",
+                                              s->size(), kMaxSkillRecords));
             for (size_t i = 0; i < s->size() && i < kMaxSkillRecords; ++i) {
                 const nlohmann::json& e = (*s)[i];
                 SkillSaveData skill;
@@ -156,7 +158,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
         if (time) {
             u.firstTimeLogin = *time;
         } else {
-            repairs.push_back(fmt::format("firstTimeLogin {} is not a date and time", JsonInput::Excerpt(*f)));
+            repairs.push_back(
+                fmt::format("firstTimeLogin {} is not a date and time", JsonInput::Excerpt(*f)));
         }
     }
     return u;

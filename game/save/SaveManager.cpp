@@ -10,9 +10,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
-#include "game/save/CurrencyManager.hpp"
-#include "game/data/GridSize.hpp"
 #include "framework/core/LocalClock.hpp"
+#include "game/data/GridSize.hpp"
+#include "game/save/CurrencyManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
@@ -41,7 +41,8 @@ public:
     /// Logs how many were not written; true when there was any problem.
     bool Finish() const {
         if (count > kMaxNotes)
-            Log::Warningf("save: \"{}\": {} more problems like these were not listed", key, count - kMaxNotes);
+            Log::Warningf("save: \"{}\": {} more problems like these were not listed", key,
+                          count - kMaxNotes);
         return count > 0;
     }
 
@@ -135,7 +136,8 @@ bool SaveManager::KeepAside(std::string_view key, const std::string& text, std::
 UserData SaveManager::LoadUserData() {
     std::optional<std::string> text;
     std::string why;
-    std::optional<nlohmann::json> value = ParseStored(kUserDataKey, nlohmann::json::value_t::object, text, why);
+    std::optional<nlohmann::json> value =
+        ParseStored(kUserDataKey, nlohmann::json::value_t::object, text, why);
     if (!text) return UserData();
     if (!value) {
         KeepAside(kUserDataKey, *text,
@@ -153,7 +155,8 @@ UserData SaveManager::LoadUserData() {
 std::vector<MergableData> SaveManager::LoadMergeData() {
     std::optional<std::string> text;
     std::string why;
-    std::optional<nlohmann::json> value = ParseStored(kMergeDataKey, nlohmann::json::value_t::array, text, why);
+    std::optional<nlohmann::json> value =
+        ParseStored(kMergeDataKey, nlohmann::json::value_t::array, text, why);
     if (!text) {
         std::vector<MergableData> board = DefaultBoard();
         SaveFile::Save(kMergeDataKey, board);
@@ -193,11 +196,13 @@ std::vector<MergableData> SaveManager::LoadMergeData() {
 PackReward::RewardList SaveManager::LoadStoredReward() {
     std::optional<std::string> text;
     std::string why;
-    std::optional<nlohmann::json> value = ParseStored(kStoreRewardsKey, nlohmann::json::value_t::array, text, why);
+    std::optional<nlohmann::json> value =
+        ParseStored(kStoreRewardsKey, nlohmann::json::value_t::array, text, why);
     PackReward::RewardList list;
     if (!text) return list;
     if (!value) {
-        KeepAside(kStoreRewardsKey, *text, fmt::format("cannot be read (it {}), no rewards are waiting", why));
+        KeepAside(kStoreRewardsKey, *text,
+                  fmt::format("cannot be read (it {}), no rewards are waiting", why));
         return list;
     }
     LoadNotes notes(kStoreRewardsKey);

@@ -6,8 +6,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
-#include "game/data/DesignData.hpp"
 #include "framework/core/SceneInstance.hpp"
+#include "game/data/DesignData.hpp"
 
 namespace fg {
 

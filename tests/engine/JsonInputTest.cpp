@@ -1,6 +1,6 @@
-#include "engine/core/JsonInput.hpp"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/JsonInput.hpp"
 
 namespace fg {
 namespace {
@@ -16,7 +16,8 @@ TEST(JsonInputTest, ParsesUpToTheDepthLimitAndRefusesDeeper) {
     EXPECT_NE(why.find("deeper than 64"), std::string::npos) << why;
     EXPECT_FALSE(JsonInput::Parse("{\"a\": [1, 2", &why).has_value());
     EXPECT_EQ(why, "is not valid JSON");
-    EXPECT_EQ(JsonInput::Parse(R"({"a": [1, {"b": "c"}]})"), nlohmann::json::parse(R"({"a": [1, {"b": "c"}]})"));
+    EXPECT_EQ(JsonInput::Parse(R"({"a": [1, {"b": "c"}]})"),
+              nlohmann::json::parse(R"({"a": [1, {"b": "c"}]})"));
 }
 
 // Deep enough to overflow the stack in any recursive copy or print; refused without recursion,

@@ -160,11 +160,12 @@ void MakeStaleIndex(const std::filesystem::path& db) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw,
-                                 "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
-                                 "WHERE name = 'sqlite_autoindex_save_values_1'",
-                                 -1, &st, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(raw,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                           "WHERE name = 'sqlite_autoindex_save_values_1'",
+                           -1, &st, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     const size_t page = static_cast<size_t>(sqlite3_column_int(st, 0));
     const size_t pageSize = static_cast<size_t>(sqlite3_column_int(st, 1));
@@ -227,16 +228,16 @@ TEST_P(StorageBadFileTest, IsMovedAsideIntactAndAFreshDatabaseStarts) {
     ExpectWorkingDatabase();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StorageBadFileTest,
-                         ::testing::Values(BadFileCase{"Garbage", MakeGarbage},
-                                           BadFileCase{"OneByte", MakeOneByte},
-                                           BadFileCase{"ShortHeader", MakeShortHeader},
-                                           BadFileCase{"ForeignSchema", MakeForeignSchema},
-                                           BadFileCase{"ForeignDatabase", MakeForeignDatabase, "save.db.foreign-"},
-                                           BadFileCase{"NewerSchema", MakeNewerSchema, "save.db.newer-version-"},
-                                           BadFileCase{"DamagedPages", MakeDamagedPages},
-                                           BadFileCase{"StaleIndex", MakeStaleIndex}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorageBadFileTest,
+    ::testing::Values(BadFileCase{"Garbage", MakeGarbage}, BadFileCase{"OneByte", MakeOneByte},
+                      BadFileCase{"ShortHeader", MakeShortHeader},
+                      BadFileCase{"ForeignSchema", MakeForeignSchema},
+                      BadFileCase{"ForeignDatabase", MakeForeignDatabase, "save.db.foreign-"},
+                      BadFileCase{"NewerSchema", MakeNewerSchema, "save.db.newer-version-"},
+                      BadFileCase{"DamagedPages", MakeDamagedPages},
+                      BadFileCase{"StaleIndex", MakeStaleIndex}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorageTest, AnEmptyFileIsANewDatabaseNotADamagedOne) {
     WriteBytes(DbPath(), "");
@@ -353,9 +354,11 @@ TEST_F(StorageTest, ANamedPipeInTheWayOfTheDatabaseIsLeftAloneWithoutWaiting) {
 TEST_F(StorageTest, AWriteNeverAddsASecondRowWhenTheIndexLostItsEntries) {
     ASSERT_TRUE(Storage::Open(dir.Path()));
     ASSERT_TRUE(SaveFile::SaveText("MergeData", "first"));
-    ASSERT_EQ(sqlite3_exec(Storage::Connection(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    const int page = std::stoi(Pragma("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_save_values_1'"));
+    ASSERT_EQ(
+        sqlite3_exec(Storage::Connection(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const int page =
+        std::stoi(Pragma("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_save_values_1'"));
     const int pageSize = std::stoi(Pragma("PRAGMA page_size"));
     std::string bytes = ReadBytes(DbPath());
     EmptyIndexPage(bytes, static_cast<size_t>(page), static_cast<size_t>(pageSize));

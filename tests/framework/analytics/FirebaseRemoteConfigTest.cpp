@@ -1,11 +1,10 @@
-#include "framework/analytics/FirebaseRemoteConfig.hpp"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/io/Prefs.hpp"
+#include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "tests/framework/analytics/AnalyticsFixture.hpp"
 
 using namespace fg;
@@ -174,7 +173,8 @@ TEST(FirebaseRemoteConfigTest, UnreadableServerAnswerIsAFailedFetch) {
         const char* warning;
     } cases[] = {
         {"not JSON", "remote.json", "not json", "is not valid JSON"},
-        {"a value nested too deep", "remote.json", "{\"minLevelShowAd\": " + deep + "}", "deeper than 64 levels"},
+        {"a value nested too deep", "remote.json", "{\"minLevelShowAd\": " + deep + "}",
+         "deeper than 64 levels"},
         {"a named pipe", "pipe", "", "a named pipe, not a file"},
         {"a folder", "folder", "", "a folder, not a file"},
     };

@@ -335,7 +335,8 @@ TEST(SaveManagerTest, HugeBadListsWriteFewWarningsAndAreReadOnlyInPart) {
     EXPECT_TRUE(world.save->storeRewards.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"StoreRewards\"["), 4);  // and the length note
     EXPECT_EQ(log.Count(LogLevel::Warning, "has 1000000 entries; only the first 1000 are read"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "\"StoreRewards\": 996 more problems like these were not listed"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"StoreRewards\": 996 more problems like these were not listed"),
+              1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "\"UserData\": 996 more problems"), 1);
     EXPECT_LE(log.Lines().size(), 40u);
     EXPECT_EQ(SaveFile::LoadText("StoreRewards.corrupt-20240301-100000"), rewards);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -131,7 +131,8 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         "[{\"GoogleSheetData\": [[" + std::string(200000, '[') + std::string(200000, ']') + "]]}]";
     const Case cases[] = {
         {"a cell nested 200000 levels deep", 200, deepCell, 0, 400, "", "deeper than 64 levels"},
-        {"a named pipe", 200, "", 0, 400, "file://" + (dir / "pipe.json").string(), "a named pipe, not a file"},
+        {"a named pipe", 200, "", 0, 400, "file://" + (dir / "pipe.json").string(),
+         "a named pipe, not a file"},
         {"a folder", 200, "", 0, 400, "file://" + (dir / "folder.json").string(), "a folder, not a file"},
         {"a not-found status", 404, "[]", 0, 400, "", "status 404"},
         {"a server error with a spreadsheet body", 500, test::SheetBody().dump(), 0, 400, "", "status 500"},
@@ -139,7 +140,8 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         {"an object instead of sheets", 200, "{\"error\": \"quota\"}", 0, 400, "", "not an array of sheets"},
         {"a time-out", 200, "[]", 1500, 0.3, "", "failed"},
         {"nobody listening", 200, "", 0, 400, "http://127.0.0.1:1/sheet", "failed"},
-        {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet", "not an https:// address"},
+        {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet",
+         "not an https:// address"},
         {"no address at all", 200, "", 0, 400, "-", "not an https:// address"},
         {"a missing file", 200, "", 0, 400, "file:///nonexistent/sheet.json", "failed"},
     };
