@@ -7,6 +7,7 @@
 #include <map>
 #include <variant>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
@@ -48,8 +49,9 @@ MemoryStore& Memory() {
 }
 
 void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
-    Log::Warningf("Prefs: \"{}\" is stored as {}, not {}; using the default", key, stored,
-                  kTypeNames[wanted]);
+    // The stored type word comes from the file, which anything may have written.
+    Log::Warningf("Prefs: \"{}\" is stored as {}, not {}; using the default", key,
+                  JsonInput::ExcerptText(stored, 20), kTypeNames[wanted]);
 }
 
 template <class T>
