@@ -3,11 +3,11 @@
 #include <curl/curl.h>
 
 #include <cmath>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/DataDir.hpp"
 
 namespace fg {
 namespace {
@@ -43,24 +43,7 @@ std::optional<std::string> RefuseFileAddress(const std::string& url) {
     if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
         curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && curl_strequal(scheme, "file") &&
         curl_url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
-        std::error_code ec;
-        auto type = std::filesystem::status(path, ec).type();
-        switch (type) {
-            case std::filesystem::file_type::regular:
-                break;
-            case std::filesystem::file_type::not_found:
-                refusal = "no such file";
-                break;
-            case std::filesystem::file_type::directory:
-                refusal = "it is a folder, not a file";
-                break;
-            case std::filesystem::file_type::fifo:
-                refusal = "it is a named pipe, not a file";
-                break;
-            default:
-                refusal = ec ? ec.message() : std::string("it is not a regular file");
-                break;
-        }
+        refusal = NotARegularFile(path);
     }
     curl_free(path);
     curl_free(scheme);

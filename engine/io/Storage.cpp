@@ -67,36 +67,15 @@ Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statem
     return Attempt{outcome, std::move(reason), nullptr, {}, asideAs};
 }
 
-const char* FileKind(std::filesystem::file_type type) {
-    switch (type) {
-        case std::filesystem::file_type::directory:
-            return "a folder";
-        case std::filesystem::file_type::fifo:
-            return "a named pipe";
-        case std::filesystem::file_type::socket:
-            return "a socket";
-        case std::filesystem::file_type::block:
-            return "a block device";
-        case std::filesystem::file_type::character:
-            return "a character device";
-        default:
-            return "not a regular file";
-    }
-}
-
 // Looks at what is at `path` before SQLite opens it. Opening a named pipe would block the frame
 // thread for good, and SQLite takes a file shorter than its header for a new, empty database and
 // writes over it; so anything but a missing file, an empty one or one that starts as a database
 // does is settled here. An empty file stays a new database: it holds nothing to lose.
 std::optional<Attempt> CheckFile(const std::filesystem::path& path) {
     std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec && status.type() != std::filesystem::file_type::not_found)
-        return Attempt{Outcome::Unavailable, "cannot look at the file: " + ec.message()};
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (status.type() != std::filesystem::file_type::regular)
-        return Attempt{Outcome::Unavailable,
-                       std::string("it is ") + FileKind(status.type()) + ", not a file"};
+    if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (std::optional<std::string> why = NotARegularFile(path)) return Attempt{Outcome::Unavailable, *why};
     auto size = std::filesystem::file_size(path, ec);
     if (ec) return Attempt{Outcome::Unavailable, "cannot read the file size: " + ec.message()};
     if (size == 0) return std::nullopt;

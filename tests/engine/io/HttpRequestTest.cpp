@@ -220,7 +220,7 @@ TEST_F(HttpRequestTest, FileAddressesThatAreNotRegularFilesFailAtOnce) {
     const std::pair<std::string, const char*> cases[] = {
         {"file://" + (dir / "pipe.json").string(), "named pipe"},
         {"file://" + (dir / "folder.json").string(), "folder"},
-        {"file:///dev/zero", "not a regular file"},
+        {"file:///dev/zero", "a device, not a file"},
     };
     for (const auto& [url, error] : cases) {
         auto request = HttpRequest::Start(url, 5);
