@@ -26,6 +26,15 @@ constexpr double kRebuildDelaySeconds = 0.2;
 
 bool IsUnitLevel(int level) { return level >= 0 && level <= kMaxUnitLevel; }
 
+std::shared_ptr<PackReward::Reward> OneUnit(TypeAttack kind, int level) {
+    auto reward = std::make_shared<PackReward::Reward>();
+    reward->type = PackReward::RewardType::unit;
+    reward->amount = 1;
+    reward->id = level;
+    reward->typeAttack = kind;
+    return reward;
+}
+
 }  // namespace
 
 void MergeController::Awake() { BuildGrid(); }
@@ -689,21 +698,11 @@ Task<void> MergeController::AddMergable(PackReward::RewardList mergableDatats) {
 }
 
 Task<void> MergeController::AddMergable(TypeAttack type, int value) {
-    auto reward = std::make_shared<PackReward::Reward>();
-    reward->type = PackReward::RewardType::unit;
-    reward->amount = 1;
-    reward->id = value;
-    reward->typeAttack = type;
-    return PlaceRewards(Park({reward}), {-1, -1});
+    return PlaceRewards(Park({OneUnit(type, value)}), {-1, -1});
 }
 
 Task<void> MergeController::AddMergableTut() {
-    auto reward = std::make_shared<PackReward::Reward>();
-    reward->type = PackReward::RewardType::unit;
-    reward->amount = 1;
-    reward->id = 0;
-    reward->typeAttack = TypeAttack::normal;
-    return PlaceRewards(Park({reward}), {0, 2});
+    return PlaceRewards(Park({OneUnit(TypeAttack::normal, 0)}), {0, 2});
 }
 
 Task<void> MergeController::CheckStored() {

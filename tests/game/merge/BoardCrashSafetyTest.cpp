@@ -87,17 +87,12 @@ void PlayOneRound(Launch& game, std::mt19937& rng, int round) {
             }
         }
     } else if (action < 11) {
-        // A daily reward of two units, paid for by three coins in the same claim.
+        // A claimed pack of three units that costs three coins, in one claim.
         PackReward pack;
         PackReward::Reward coins;
         coins.type = PackReward::RewardType::coin;
         coins.amount = -3;
-        PackReward::Reward units;
-        units.type = PackReward::RewardType::unit;
-        units.amount = 3;
-        units.id = 0;
-        units.typeAttack = TypeAttack::range;
-        pack.rewards = {coins, units};
+        pack.rewards = {coins, test::UnitGrant(3, 0, TypeAttack::range)};
         game.save->ClaimReward(pack);
     } else if (round % 2 == 0) {
         // Back home after a battle: the board is cleared and rebuilt.

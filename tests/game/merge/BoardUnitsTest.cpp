@@ -34,14 +34,7 @@ std::vector<MergableData> BoardWithout(std::initializer_list<std::pair<int, int>
     return out;
 }
 
-nlohmann::json Waiting(int amount, int level, TypeAttack kind) {
-    PackReward::Reward r;
-    r.type = PackReward::RewardType::unit;
-    r.amount = amount;
-    r.id = level;
-    r.typeAttack = kind;
-    return r;
-}
+nlohmann::json Waiting(int amount, int level, TypeAttack kind) { return test::UnitGrant(amount, level, kind); }
 
 // The board and the save agree, one unit per cell.
 void ExpectConsistent(const BoardWorld& w) {
@@ -100,7 +93,7 @@ TEST(BoardUnitsTest, TwoPurchasesForTheLastFreeCellPlaceOneAndTheOtherWaits) {
     EXPECT_EQ(w.board->GetMergable(1, 4)->GetData(), Unit(1, 4, 3, R));
     ExpectConsistent(w);
     EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 5, M)}));
-    EXPECT_EQ(w.Harness().log.Count(LogLevel::Error, ""), 0);
+    EXPECT_EQ(w.Complaints(LogLevel::Error), 0);
 }
 
 TEST(BoardUnitsTest, OneGrantOnAFullBoardWaitsInsteadOfLandingNowhere) {
@@ -296,7 +289,7 @@ TEST(BoardUnitsTest, SortForTutPutsTheFirstUnitsOnTheTutorialCells) {
         w.board->SortForTut();
         EXPECT_EQ(w.Units(), Sorted(k.after));
         ExpectConsistent(w);
-        EXPECT_EQ(w.Harness().log.Count(LogLevel::Warning, ""), 0);
+        EXPECT_EQ(w.Complaints(LogLevel::Warning), 0);
         w.Relaunch();
         ASSERT_TRUE(w.Settle());
         EXPECT_EQ(w.Units(), Sorted(k.after));
@@ -306,12 +299,7 @@ TEST(BoardUnitsTest, SortForTutPutsTheFirstUnitsOnTheTutorialCells) {
 TEST(BoardUnitsTest, AClaimedPackWaitsInTheSameWriteAsItsClaim) {
     BoardWorld w(BoardWithout({{2, 4}}));
     PackReward pack;
-    PackReward::Reward unit;
-    unit.type = PackReward::RewardType::unit;
-    unit.amount = 2;
-    unit.id = 6;
-    unit.typeAttack = R;
-    pack.rewards.push_back(unit);
+    pack.rewards.push_back(test::UnitGrant(2, 6, R));
     w.data.save->userData.dailyState[0] = 1;
     w.data.save->ClaimReward(pack);
     EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(2, 6, R)}));
