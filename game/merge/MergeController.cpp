@@ -550,6 +550,7 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     }
     Ref<MergeController> self(this);
     const uint64_t gen = generation;
+    const uint64_t rb = rebuild;
     const int r = target->row, c = target->col;
     const int level = dragged->value;
     const TypeAttack kind = dragged->type;
@@ -584,8 +585,12 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     PlaceResult result = co_await placing;
     if (Mergable* d = draggedRef.Get(); d && d->Placement() == draggedStay) d->isMerging = false;
     if (!self) co_return;
-    if (result == PlaceResult::Failed && self->generation == gen) self->HoldTile(r, c);
-    if (result != PlaceResult::Landed) co_return;
+    if (result != PlaceResult::Landed) {
+        // The result stands on the saved board but not on this one: until a rebuild shows it,
+        // no other unit may take its cell.
+        if (self->rebuild == rb) self->HoldTile(r, c);
+        co_return;
+    }
     co_await self->CheckStored();
     if (!self) co_return;
     self->slotsChanged.Raise();

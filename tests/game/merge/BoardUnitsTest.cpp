@@ -190,6 +190,26 @@ TEST(BoardUnitsTest, ADropOnTheCellOfAPendingMergeIsRefused) {
     ExpectConsistent(w);
 }
 
+TEST(BoardUnitsTest, AMergeResultArrivingAfterDisableKeepsItsCellUntilTheRebuildShowsIt) {
+    BoardWorld w({Unit(0, 0, 1, M), Unit(0, 1, 1, M)});
+    Assets::SetLatencyFrames(10);
+    w.Drag(0, 0, 0, 1);
+    w.board->Disable();
+    w.Step(20);
+    EXPECT_EQ(w.board->GetMergable(0, 1), nullptr) << "too late for this board";
+    w.board->Enable();
+    Forget(w.board->AddMergable(TypeAttack::normal, 2));
+    Forget(w.board->AddMergable(TypeAttack::normal, 3));
+    w.Step(30);
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 2, M), Unit(0, 2, 3, M)}));
+    EXPECT_EQ(BoardWorld::SavedBoard(), Sorted({Unit(0, 0, 2, M), Unit(0, 1, 2, M), Unit(0, 2, 3, M)}));
+    w.board->Clear();
+    Forget(w.gc->SetUp());
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 2, M), Unit(0, 1, 2, M), Unit(0, 2, 3, M)}));
+    ExpectConsistent(w);
+}
+
 TEST(BoardUnitsTest, WhatArrivesAfterClearOrDisableGoesBackToThePoolAndItsGrantWaits) {
     struct Case {
         const char* what;
