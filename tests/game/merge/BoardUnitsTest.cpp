@@ -6,6 +6,7 @@
 #include "engine/io/Storage.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "framework/pool/UnitAddressable.hpp"
+#include "game/battle/BattleTemplates.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "tests/game/merge/BoardWorld.hpp"
@@ -272,6 +273,16 @@ TEST(BoardUnitsTest, AUnitWhoseTemplateFailsIsSkippedAndKeptInTheSave) {
     w.Relaunch();
     ASSERT_TRUE(w.Settle());
     EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 1, M), Unit(0, 1, 0, R), Unit(0, 2, 0, M)}));
+}
+
+TEST(BoardUnitsTest, AUnitWhoseCreatureFailsStillStandsAndTheRebuildEnds) {
+    BoardWorld w({Unit(0, 0, 1, M), Unit(0, 1, 0, R)}, false);
+    w.Launch([] { Assets::FailLoadsOf(BattleTemplates::CreatureKey(1)); });
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 1, M), Unit(0, 1, 0, R)}));
+    EXPECT_FALSE(w.board->GetMergable(0, 0)->creature);
+    EXPECT_TRUE(w.board->GetMergable(0, 1)->creature);
+    EXPECT_GE(w.Harness().log.Count(LogLevel::Error, BattleTemplates::CreatureKey(1)), 1);
 }
 
 TEST(BoardUnitsTest, AMergeWhoseResultFailsEndsAndTheNextLaunchShowsTheResult) {
