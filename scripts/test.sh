@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, checks the desktop build
-# under a virtual X server with screenshots, runs the engine, loader, framework and board suites once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs every test through CTest.
+# under a virtual X server with screenshots, runs the engine, loader, framework and board suites
+# once more under AddressSanitizer and UndefinedBehaviorSanitizer, then runs every test through
+# CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -18,6 +19,6 @@ for suite in engine_tests loader_tests framework_tests; do
     ASAN_OPTIONS=detect_leaks=1 "build/debug/tests/$suite" --gtest_brief=1
 done
 # The board's placements, merges and late arrivals are routines that outlive what they wait for.
-ASAN_OPTIONS=detect_leaks=1 build/debug/tests/game_tests --gtest_brief=1 --gtest_filter='Board*:Merge*' 
+ASAN_OPTIONS=detect_leaks=1 build/debug/tests/game_tests --gtest_brief=1 --gtest_filter='Board*:Merge*'
 
 ctest --preset ci -j "$jobs" --timeout 600
