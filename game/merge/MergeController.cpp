@@ -275,8 +275,11 @@ void MergeController::ReleaseStep() {
                     if (target && target != m) {
                         m->OnMerge(target, {});
                     } else {
-                        tables[row][col] = -1;
-                        tables[currentRow][currentCol] = value;
+                        // Back on its own cell: it keeps its cell, and the grid reads as before.
+                        if (target == m) {
+                            tables[row][col] = -1;
+                            tables[currentRow][currentCol] = value;
+                        }
                         m->SetPosition(CalculatePosition(m->row, m->col));
                     }
                     RaiseTutStep(2);
@@ -546,6 +549,11 @@ Task<void> MergeController::Init() {
 Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     if (!dragged || !target || dragged == target || !dragged->IsOnBoard() || !target->IsOnBoard()) {
         Log::Error("board: a merge needs two different units on the board");
+        co_return;
+    }
+    if (dragged->value != target->value || dragged->type != target->type || dragged->value >= kMaxUnitLevel) {
+        Log::Errorf("board: units of level {} and {} (kinds {} and {}) do not merge", dragged->value, target->value,
+                    static_cast<int>(dragged->type), static_cast<int>(target->type));
         co_return;
     }
     Ref<MergeController> self(this);
