@@ -32,4 +32,10 @@ void UnitAddressable::Recal(PooledCreature* creature) {
     stack[creature->id].push_back(Ref<PooledCreature>(creature));
 }
 
+void UnitAddressable::Refuse(PooledCreature* creature) {
+    if (!creature) return;
+    creature->gameObject().SetActive(false);
+    Recal(creature);
+}
+
 }  // namespace fg

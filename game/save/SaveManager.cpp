@@ -306,23 +306,22 @@ void SaveManager::CheckSummon(int level, TypeAttack kind, const std::function<vo
 void SaveManager::ClaimReward(const PackReward& pack) {
     PackReward::RewardList units;
     bool paidCoins = false;
-    {
-        // The claim flag the caller has just set and every coin of the pack reach the file together,
-        // before anything is granted: a crash can then neither pay the pack twice nor lose the flag.
-        StorageBatch batch;
-        SaveUserData();
-        CurrencyManager* wallet = CurrencyManager::Instance.Get();
-        for (const PackReward::Reward& r : pack.rewards) {
-            if (r.type == PackReward::RewardType::coin) {
-                if (!wallet) {
-                    Log::Errorf("save: no wallet, {} coins of a reward are not paid", r.amount);
-                    continue;
-                }
-                wallet->ChangeCoinValue(r.amount, true);
-                paidCoins = true;
-            } else {
-                units.push_back(std::make_shared<PackReward::Reward>(r));
+    // The claim flag the caller has just set, every coin of the pack and every unit of it (as a
+    // waiting reward, until it lands on the board) reach the file together: a crash can then
+    // neither pay the pack twice nor lose the flag or a unit.
+    StorageBatch batch;
+    SaveUserData();
+    CurrencyManager* wallet = CurrencyManager::Instance.Get();
+    for (const PackReward::Reward& r : pack.rewards) {
+        if (r.type == PackReward::RewardType::coin) {
+            if (!wallet) {
+                Log::Errorf("save: no wallet, {} coins of a reward are not paid", r.amount);
+                continue;
             }
+            wallet->ChangeCoinValue(r.amount, true);
+            paidCoins = true;
+        } else {
+            units.push_back(std::make_shared<PackReward::Reward>(r));
         }
     }
     if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
@@ -332,6 +331,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
         for (const auto& u : units) StoreMergableData(u);
         return;
     }
+    // The board saves them as waiting rewards inside this call, then places them.
     grantUnits.Raise(units);
 }
 
