@@ -1,9 +1,9 @@
 #include "app/App.hpp"
 
-#include <CLI/CLI.hpp>
-#include <charconv>
+#include <iostream>
 #include <memory>
 
+#include "app/CommandLine.hpp"
 #include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
@@ -38,33 +38,7 @@
 namespace fg {
 namespace {
 
-struct Options {
-    bool headless = false;
-    long long frames = -1;
-    std::string dataDir;
-    std::string logLevel = "info";
-    uint64_t seed = 0;
-    std::string sheetUrl;
-    std::string remoteConfig;
-    std::string screenshot;
-    bool testScreen = false;
-    std::string pointerScript;
-    bool battleDemo = false;
-    std::string openScreen;
-};
-
-// CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
-// run would quietly use a seed nobody asked for.
-const CLI::Validator kSeedNumber(
-    [](std::string& text) -> std::string {
-        uint64_t value = 0;
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, value);
-        if (text.empty() || ec != std::errc() || ptr != end)
-            return "Value " + text + " is not a whole number from 0 to 18446744073709551615";
-        return {};
-    },
-    "UINT64");
+using Options = CommandLine::Options;
 
 // Closes the save when the run ends by any path, and only after the engine, whose objects may
 // still write to it while they are destroyed.
@@ -104,30 +78,14 @@ void SetUpServices(const Options& o, const std::filesystem::path& dataDir) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
-    CLI::App cli{"Fangs & Gears: merge monsters and robots, then watch them fight."};
-    Options o;
-    cli.add_flag("--headless", o.headless, "Run without a window or sound device, on a manual clock");
-    cli.add_option("--frames", o.frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", o.dataDir, "Folder for the save, the log and analytics (default: XDG data home)");
-    cli.add_option("--seed", o.seed, "Seed of the random source")->check(kSeedNumber);
-    cli.add_option("--log-level", o.logLevel, "info, warning, error or off");
-    cli.add_option("--sheet-url", o.sheetUrl, "Fetch the design spreadsheet from this https:// or file:// address");
-    cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
-    cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
-    cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
-    cli.add_option("--pointer-script", o.pointerScript,
-                   "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
-    cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
-    cli.add_option("--open-screen", o.openScreen, "Open this screen once the home screen is up (" +
-                                                     std::string(ScreenOpener::kNames) + ")")
-        ->check(CLI::IsMember(ScreenOpener::Names()));
-    CLI11_PARSE(cli, argc, argv);
-
-    LogLevel level;
-    if (!Log::ParseLevel(o.logLevel, level)) {
-        Log::Errorf("unknown log level '{}' (use info, warning, error or off)", o.logLevel);
-        return 2;
+    const CommandLine::Result parsed = CommandLine::Parse(argc, argv);
+    if (parsed.Exits()) {
+        (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << std::endl;
+        return parsed.exitCode;
     }
+    const Options& o = parsed.options;
+    LogLevel level = LogLevel::Info;
+    Log::ParseLevel(o.logLevel, level);
     Log::SetLevel(level);
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What the executable does with bad input and at its edges: every bad flag ends the run with a
-# non-zero code and a message naming the flag, a screenshot is written even when the game drew
+# What the executable does with bad input and at its edges: every usage error exits 2 with a
+# message naming the flag and saying in words what it wants, a screenshot is written even when the game drew
 # nothing yet, and no way out of the app leaves the save database open.
 set -uo pipefail
 bin=$1
@@ -9,16 +9,24 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Bad flags: "arguments | text the message must contain". Each run gets its own data folder.
+# Usage errors, as a new user makes them: "arguments | words the message must hold". Each one
+# exits 2 (a usage error, as command-line tools answer it) and never shows CLI11's own wording.
 bad_flags=(
-    "--frames -1|--frames"
-    "--frames abc|--frames"
-    "--seed -5|--seed"
-    "--seed 18446744073709551616|--seed"
-    "--seed abc|--seed"
-    "--no-such-flag|--no-such-flag"
-    "--log-level|--log-level"
-    "--log-level loud|unknown log level"
+    "--frames abc|--frames: expected a whole number of frames, got 'abc'"
+    "--frames -1|--frames: expected a whole number of frames, got '-1'"
+    "--frames 2.5|--frames: expected a whole number of frames, got '2.5'"
+    "--frames 99999999999999999999|--frames: expected a whole number of frames"
+    "--frames|--frames: expected a value after it"
+    "--frames 1 --frames 2|--frames: given more than once"
+    "--seed -5|--seed: expected a whole number from 0 to 18446744073709551615, got '-5'"
+    "--seed 18446744073709551616|--seed: expected a whole number from 0 to 18446744073709551615"
+    "--seed abc|--seed: expected a whole number from 0 to 18446744073709551615, got 'abc'"
+    "--no-such-flag|--no-such-flag: not an option of this game"
+    "stray|unexpected argument 'stray'"
+    "--log-level|--log-level: expected a value after it"
+    "--log-level loud|--log-level: expected info, warning, error or off, got 'loud'"
+    "--open-screen nowhere|--open-screen: expected one of rate, daily"
+    "--headless=maybe|--headless"
 )
 for row in "${bad_flags[@]}"; do
     args=${row%%|*}
@@ -27,9 +35,15 @@ for row in "${bad_flags[@]}"; do
     # shellcheck disable=SC2086
     out=$(timeout 30 "$bin" --headless --data-dir "$data" $args 2>&1)
     rc=$?
-    if [ "$rc" = 0 ] || [ "$rc" = 124 ]; then fail "'$args' was accepted (exit $rc)"; continue; fi
-    grep -q -F -- "$want" <<< "$out" || fail "'$args': the message does not mention '$want': $out"
+    [ "$rc" = 2 ] || { fail "'$args': exit $rc, not 2: $out"; continue; }
+    grep -q -F -- "$want" <<< "$out" || fail "'$args': the message does not say '$want': $out"
+    grep -q -F -- "--help" <<< "$out" || fail "'$args': the message does not point at --help: $out"
+    grep -q -E "Value .* not in range|required .* missing|was not expected" <<< "$out" &&
+        fail "'$args': CLI11's own wording reached the user: $out"
+    [ ! -e "$data/save.db" ] || fail "'$args': a usage error opened the save"
 done
+out=$("$bin" --help 2>&1)
+[ $? = 0 ] && grep -q -F -- "--frames N" <<< "$out" || fail "--help: not exit 0 with the flags: $out"
 
 # Bad pointer scripts: "script text | text the message must contain".
 bad_scripts=(
