@@ -42,12 +42,16 @@ namespace fg::test {
 struct GameWorldOptions {
     /// The mediation SDK never reports its start.
     bool adsNeverStart = false;
+    /// The seed of the game's random source.
+    uint64_t seed = 1234;
+    /// The data folder to play on (kept afterwards); empty: a fresh folder removed afterwards.
+    std::filesystem::path dataDir;
 };
 
 class GameWorld {
 public:
     explicit GameWorld(GameWorldOptions o = {}) : options(o) {
-        Storage::Open(dir.Path());
+        Storage::Open(DataDir());
         Launch();
     }
     ~GameWorld() {
@@ -58,7 +62,7 @@ public:
 
     /// Starts the game as the executable does, from the boot scene.
     void Launch() {
-        harness = std::make_unique<EngineHarness>();
+        harness = std::make_unique<EngineHarness>(1.0 / 60.0, options.seed);
         ResetAdsStatics();
         auto med = std::make_unique<SimulatedMediationSdk>();
         if (options.adsNeverStart) med->ScriptNeverStart();
@@ -66,7 +70,7 @@ public:
         MediationSdk::Install(std::move(med));
         AdNetworkSdk::Install(std::make_unique<SimulatedAdNetworkSdk>());
         auto an = std::make_unique<SimulatedAnalytics>();
-        an->OpenFile(dir.Path() / "analytics.jsonl");
+        an->OpenFile(DataDir() / "analytics.jsonl");
         analytics = an.get();
         AnalyticsService::Install(std::move(an));
         auto remote = std::make_unique<SimulatedRemoteConfig>();
@@ -79,9 +83,11 @@ public:
     void Relaunch() {
         harness.reset();
         Storage::Close();
-        Storage::Open(dir.Path());
+        Storage::Open(DataDir());
         Launch();
     }
+
+    const std::filesystem::path& DataDir() const { return options.dataDir.empty() ? dir.Path() : options.dataDir; }
 
     GameController* Game() const { return GameController::instance.Get(); }
     HomePanel* Home() const { return HomePanel::instance.Get(); }

@@ -11,6 +11,8 @@
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "game/data/MergableData.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/RatePanel.hpp"
 #include "tests/game/ui/GameWorld.hpp"
 
 namespace fg::test {
@@ -40,6 +42,15 @@ public:
     /// Waits until no placement or merge is on its way.
     void Settle() { w.harness->Step(40); }
 
+    /// A merge that reaches a new best level opens the new unit screen over the home screen;
+    /// the player closes it with its button.
+    void CloseNewUnitScreen() {
+        NewUnitPanel* screen = NewUnitPanel::instance.Get();
+        if (!screen || !screen->gameObject().activeInHierarchy()) return;
+        for (UIButton* b : screen->gameObject().GetComponentsInChildren<UIButton>())
+            if (b->gameObject().name() == "Ok") w.Click(b);
+        Settle();
+    }
     /// Drags one unit onto an equal one until no two are equal; returns the merges made.
     int MergeAll() {
         int merges = 0;
@@ -53,6 +64,7 @@ public:
                     if (a.value == b.value && a.type == b.type && a.value < 9) {
                         w.DragUnit(a.row, a.col, b.row, b.col);
                         Settle();
+                        CloseNewUnitScreen();
                         merged = true;
                         ++merges;
                     }
@@ -88,6 +100,11 @@ public:
         for (UIButton* b : ResultPanel::instance->gameObject().GetComponentsInChildren<UIButton>())
             if (b->gameObject().name() == "Home") home = b;
         w.Click(home);
+        // After a win at a level the remote settings list, the rate prompt comes first.
+        w.harness->Step(60);
+        if (RatePanel* rate = RatePanel::instance.Get(); rate && rate->gameObject().activeInHierarchy())
+            for (UIButton* b : rate->gameObject().GetComponentsInChildren<UIButton>())
+                if (b->gameObject().name() == "Close") w.Click(b);
         ASSERT_TRUE(w.ReachHome());
     }
 

@@ -1,0 +1,49 @@
+#pragma once
+// A player who presses anything: taps, presses, holds and drags anywhere on the canvas, most
+// often on a button that can be pressed or on a board tile, through every screen, with the
+// rewarded ads answering at random (watched, closed early, failed to show, never loaded). Every
+// frame goes through the real pointer path and is checked by PlayChecks afterwards.
+#include <cstdint>
+#include <deque>
+#include <random>
+
+#include "engine/core/Input.hpp"
+#include "tests/game/play/PlayChecks.hpp"
+
+namespace fg::test {
+
+class Monkey {
+public:
+    Monkey(GameWorld& world, uint64_t seed);
+
+    /// Plays `gameSeconds` of game time (frames of 1/60 s), checking every frame.
+    void Play(double gameSeconds);
+    /// Runs one frame and checks it.
+    void Step();
+
+    PlayChecks checks;
+    long long gestures = 0;
+    long long buttonPresses = 0;
+    long long boardDrags = 0;
+    long long adsAnswered = 0;
+
+private:
+    void PlanGesture();
+    void TapAt(Vec2 canvas, int holdFrames);
+    void DragBetween(Vec2 fromCanvas, Vec2 toCanvas, int steps);
+    void Idle(int frames);
+    void ScriptAds();
+    bool PressAButton();
+    bool DragOnBoard();
+    Vec2 RandomPoint();
+    Vec2 TileCanvas(int r, int c) const;
+
+    GameWorld& w;
+    std::mt19937_64 rng;
+    // The pointer events of the coming frames, one entry a frame (events may be empty).
+    std::deque<std::vector<PointerEvent>> plan;
+    int showsScripted = 0;
+    int loadsScripted = 0;
+};
+
+}  // namespace fg::test
