@@ -19,7 +19,9 @@ ctest --preset ci -j "$jobs" --timeout 600
 # Built once, benchmarks left out (they measure nothing under the sanitizers).
 cmake --preset debug -DFG_BUILD_BENCH=OFF > /dev/null
 cmake --build --preset debug -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --preset debug -j "$jobs" --timeout 900
+# Random play runs ten minutes of game time there, from its fixed seed, and the kill harness a
+# few dozen kills (scripts/monkey.sh and scripts/kills.sh run longer ones).
+FG_MONKEY_MINUTES=10 FG_KILLS=30 ASAN_OPTIONS=detect_leaks=1 ctest --preset debug -j "$jobs" --timeout 900
 
 # Every outside input (the sheet, the save's records, the remote settings) under libFuzzer.
 FG_JOBS="$jobs" bash scripts/fuzz.sh 60

@@ -17,28 +17,35 @@ std::vector<UIButton*> PressableButtons() {
 
 }  // namespace
 
-Monkey::Monkey(GameWorld& world, uint64_t seed) : checks(world), w(world), rng(seed) {}
+Monkey::Monkey(GameWorld& world, uint64_t seed) : checks(world), w(world), rng(seed) { SlowTheAds(); }
+
+void Monkey::SlowTheAds() {
+    // Loads take up to four seconds, so that an answer may come after the player moved on.
+    if (w.mediation) w.mediation->settings().loadLatencySeconds = static_cast<double>(rng() % 400) / 100.0;
+}
 
 Vec2 Monkey::RandomPoint() {
     std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
     return Screen::CanvasToScreen({x(rng), y(rng)});
 }
 
+void Monkey::Send(PointerEvent::Type type, Vec2 at) { plan.push_back(FramePlan{{PointerEvent{type, at}}, false}); }
+
 void Monkey::TapAt(Vec2 p, int holdFrames) {
-    plan.push_back({{PointerEvent::Type::Down, p}});
-    for (int i = 0; i < holdFrames; ++i) plan.push_back({});
-    plan.push_back({{PointerEvent::Type::Up, p}});
+    Send(PointerEvent::Type::Down, p);
+    Idle(holdFrames);
+    Send(PointerEvent::Type::Up, p);
 }
 
 void Monkey::DragBetween(Vec2 from, Vec2 to, int steps) {
-    plan.push_back({{PointerEvent::Type::Down, from}});
+    Send(PointerEvent::Type::Down, from);
     for (int i = 1; i <= steps; ++i)
-        plan.push_back({{PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps))}});
-    plan.push_back({{PointerEvent::Type::Up, to}});
+        Send(PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Send(PointerEvent::Type::Up, to);
 }
 
 void Monkey::Idle(int frames) {
-    for (int i = 0; i < frames; ++i) plan.push_back({});
+    for (int i = 0; i < frames; ++i) plan.push_back(FramePlan{});
 }
 
 bool Monkey::PressAButton() {
@@ -103,15 +110,32 @@ void Monkey::PlanGesture() {
     if (pick < 75) return TapAt(RandomPoint(), static_cast<int>(rng() % 2));
     if (pick < 83) return DragBetween(RandomPoint(), RandomPoint(), 1 + static_cast<int>(rng() % 20));
     if (pick < 87) return TapAt(RandomPoint(), 20 + static_cast<int>(rng() % 120));
+    // The player quits at any moment, or the phone ends the game in the background.
+    if (pick < 88) {
+        plan.push_back(FramePlan{{}, true});
+        return;
+    }
     // A pause: battles and waits run on, and a press may land in the middle of anything.
     Idle(static_cast<int>(rng() % 240));
+}
+
+void Monkey::Relaunch() {
+    ++relaunches;
+    w.Relaunch();
+    // A new mediation stand-in answers from a new script.
+    showsScripted = 0;
+    loadsScripted = 0;
+    SlowTheAds();
+    checks.Restart(PlayChecks::SavedTotals());
 }
 
 void Monkey::Step() {
     if (plan.empty()) PlanGesture();
     if (!plan.empty()) {
-        for (const PointerEvent& e : plan.front()) Input::Push(e);
+        const FramePlan next = plan.front();
         plan.pop_front();
+        if (next.quit) return Relaunch();
+        for (const PointerEvent& e : next.events) Input::Push(e);
     }
     ScriptAds();
     w.harness->Step();

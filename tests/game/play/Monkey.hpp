@@ -26,13 +26,19 @@ public:
     long long buttonPresses = 0;
     long long boardDrags = 0;
     long long adsAnswered = 0;
+    long long relaunches = 0;
 
 private:
     void PlanGesture();
-    void TapAt(Vec2 canvas, int holdFrames);
-    void DragBetween(Vec2 fromCanvas, Vec2 toCanvas, int steps);
+    /// One frame that sends one pointer event.
+    void Send(PointerEvent::Type type, Vec2 at);
+    void TapAt(Vec2 at, int holdFrames);
+    void DragBetween(Vec2 from, Vec2 to, int steps);
     void Idle(int frames);
+    /// Quits the game at once and starts it again on the same data folder.
+    void Relaunch();
     void ScriptAds();
+    void SlowTheAds();
     bool PressAButton();
     bool DragOnBoard();
     Vec2 RandomPoint();
@@ -40,8 +46,13 @@ private:
 
     GameWorld& w;
     std::mt19937_64 rng;
-    // The pointer events of the coming frames, one entry a frame (events may be empty).
-    std::deque<std::vector<PointerEvent>> plan;
+    // The pointer events of the coming frames, one entry a frame (events may be empty); an
+    // entry marked `quit` ends the run there instead.
+    struct FramePlan {
+        std::vector<PointerEvent> events;
+        bool quit = false;
+    };
+    std::deque<FramePlan> plan;
     int showsScripted = 0;
     int loadsScripted = 0;
 };

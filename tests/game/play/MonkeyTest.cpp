@@ -37,7 +37,7 @@ TEST(Monkey, RandomPlayBreaksNoRuleOfTheGame) {
     std::cout << "monkey seed " << seed << ": " << minutes << " min of game time, " << c.framesChecked
               << " frames checked (" << c.settledChecks << " with the save compared), " << monkey.gestures
               << " gestures, " << monkey.buttonPresses << " button presses, " << monkey.boardDrags
-              << " board drags, " << monkey.adsAnswered << " ad answers, " << w.analytics->Count("level_start") << " levels started, " << c.coinChanges << " coin changes, "
+              << " board drags, " << monkey.relaunches << " relaunches, " << monkey.adsAnswered << " ad answers, " << w.analytics->Count("level_start") << " levels started, " << c.coinChanges << " coin changes, "
               << c.levelsWon << " won, " << c.levelsLost << " lost, level " << (w.Game() ? w.Game()->currentLevel : 0)
               << std::endl;
     for (const std::string& f : c.failures) ADD_FAILURE() << "seed " << seed << ", " << f;

@@ -74,7 +74,38 @@ std::vector<MergableData> BoardUnits() {
 
 PlayChecks::PlayChecks(GameWorld& world) : w(world) {}
 
-void PlayChecks::Restart() {
+PlayChecks::Totals PlayChecks::SavedTotals() {
+    Totals t;
+    const nlohmann::json user = SaveFile::Load("UserData", nlohmann::json::object());
+    t.coins = user.is_object() ? user.value("currency", nlohmann::json::object()).value("coin", UserData().currency.coin)
+                               : UserData().currency.coin;
+    t.level = Prefs::GetInt("CurrentLevel", 1);
+    for (const MergableData& m : SaveFile::Load<std::vector<MergableData>>("MergeData", {})) t.unitWeight += 1 << m.value;
+    for (const PackReward::Reward& r : SaveFile::Load<std::vector<PackReward::Reward>>("StoreRewards", {}))
+        if (r.type == PackReward::RewardType::unit) t.unitWeight += r.amount << r.id;
+    return t;
+}
+
+void PlayChecks::CheckLaunch() {
+    SaveManager* save = SaveManager::instance.Get();
+    GameController* gc = w.Game();
+    if (!launchExpects || !save || !save->IsInit() || !gc || gc->IsSettingUp() || BoardBusy()) return;
+    Totals now;
+    now.coins = save->userData.currency.coin;
+    now.level = gc->currentLevel;
+    for (const MergableData& m : BoardUnits()) now.unitWeight += 1 << m.value;
+    for (const auto& r : save->storeRewards)
+        if (r && r->type == PackReward::RewardType::unit) now.unitWeight += r->amount << r->id;
+    if (!(now == *launchExpects))
+        Fail("a new launch shows " + std::to_string(now.coins) + " coins, level " + std::to_string(now.level) +
+             ", units of weight " + std::to_string(now.unitWeight) + "; the save held " +
+             std::to_string(launchExpects->coins) + ", " + std::to_string(launchExpects->level) + ", " +
+             std::to_string(launchExpects->unitWeight));
+    launchExpects.reset();
+}
+
+void PlayChecks::Restart(const Totals& saved) {
+    launchExpects = saved;
     coins = -1;
     level = -1;
     analyticsSeen = 0;
@@ -241,6 +272,7 @@ void PlayChecks::AfterFrame() {
         ++settledChecks;
         for (const std::string& p : SaveProblems()) Fail(p);
     }
+    CheckLaunch();
     CheckCoins();
     CheckLevel();
     analyticsSeen = w.analytics->Events().size();

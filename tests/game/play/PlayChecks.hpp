@@ -5,6 +5,7 @@
 // win; no error in the log beyond the traces the game writes at error level on purpose; and no
 // exception escaping a callback. Each broken rule is kept as a line naming the frame.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +24,19 @@ public:
 
     /// Checks everything after the frame that just ran.
     void AfterFrame();
-    /// Forgets what it knew about the run (a new launch of the game).
-    void Restart();
+    /// What a launch must find: the coins, the level and the units (as the sum of 2^level over
+    /// the board and the waiting rewards) of the save the last run left.
+    struct Totals {
+        int coins = 0;
+        int level = 0;
+        int unitWeight = 0;
+        bool operator==(const Totals&) const = default;
+    };
+    /// The totals in the save as it is now.
+    static Totals SavedTotals();
+    /// Forgets what it knew about the run (a new launch of the game) and expects the new launch
+    /// to show `saved` once its board stands.
+    void Restart(const Totals& saved);
 
     /// Whether a placement, a merge or a rebuild is under way (the save may lag the board then).
     static bool BoardBusy();
@@ -49,6 +61,7 @@ private:
     void CheckLevel();
     void CheckLog();
     void Connect();
+    void CheckLaunch();
 
     GameWorld& w;
     long long frame = 0;
@@ -57,6 +70,7 @@ private:
     size_t analyticsSeen = 0;
     size_t logSeen = 0;
     bool winSinceLevel = false;
+    std::optional<Totals> launchExpects;
     // Coin changes announced by the wallet since the last frame.
     std::vector<int> announced;
     const void* connectedWallet = nullptr;
