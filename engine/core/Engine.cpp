@@ -35,6 +35,7 @@ Engine::~Engine() {
     DestroyAllRoutines();  // the ones an OnDestroy above started
     sceneState.reset();
     systems.clear();
+    while (!keyed.empty()) keyed.pop_back();  // newest first
     current = nullptr;
 }
 
