@@ -236,9 +236,9 @@ void RenderSystem::Build(RenderList& out) {
         UITree::Walk(*c, [&](const UIFrame& f) {
             for (auto& comp : f.go->Components()) {
                 if (!comp->isActiveAndEnabled()) continue;
-                if (auto* img = dynamic_cast<UIImage*>(comp.get()))
+                if (auto* img = comp->As<UIImage>())
                     DrawImage(f, *img, out);
-                else if (auto* label = dynamic_cast<UILabel*>(comp.get()))
+                else if (auto* label = comp->As<UILabel>())
                     DrawLabel(f, *label, out);
             }
         });
