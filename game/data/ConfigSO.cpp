@@ -124,39 +124,4 @@ bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
     return true;
 }
 
-void to_json(nlohmann::json& j, const ConfigSO& c) {
-    j = {{"projectileSpeed", c.projectileSpeed},
-         {"movementSpeed", c.movementSpeed},
-         {"atkIcon", c.atkIcon},
-         {"hpIcon", c.hpIcon},
-         {"freezeIcon", c.freezeIcon},
-         {"coinRewards", c.coinRewards},
-         {"prices", c.prices},
-         {"skillDatas", c.skillDatas},
-         {"iconGachaMelee", c.iconGachaMelee},
-         {"iconGachaRange", c.iconGachaRange},
-         {"gachaValues", c.gachaValues},
-         {"sumRewards", c.sumRewards},
-         {"coinShopRewards", c.coinShopRewards},
-         {"unitOffset", {{"x", c.unitOffset.x}, {"y", c.unitOffset.y}}}};
-}
-
-void from_json(const nlohmann::json& j, ConfigSO& c) {
-    c.projectileSpeed = j.value("projectileSpeed", c.projectileSpeed);
-    c.movementSpeed = j.value("movementSpeed", c.movementSpeed);
-    j.at("atkIcon").get_to(c.atkIcon);
-    j.at("hpIcon").get_to(c.hpIcon);
-    j.at("freezeIcon").get_to(c.freezeIcon);
-    j.at("coinRewards").get_to(c.coinRewards);
-    j.at("prices").get_to(c.prices);
-    j.at("skillDatas").get_to(c.skillDatas);
-    j.at("iconGachaMelee").get_to(c.iconGachaMelee);
-    j.at("iconGachaRange").get_to(c.iconGachaRange);
-    j.at("gachaValues").get_to(c.gachaValues);
-    j.at("sumRewards").get_to(c.sumRewards);
-    j.at("coinShopRewards").get_to(c.coinShopRewards);
-    const nlohmann::json& offset = j.at("unitOffset");
-    c.unitOffset = Vec2(offset.at("x").get<float>(), offset.at("y").get<float>());
-}
-
 }  // namespace fg

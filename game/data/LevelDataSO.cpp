@@ -82,8 +82,4 @@ bool LevelDataSO::ApplyData(const std::vector<GSheetData>& sheets) {
     return true;
 }
 
-void to_json(nlohmann::json& j, const LevelDataSO& s) { j = {{"levelDatas", s.levelDatas}}; }
-
-void from_json(const nlohmann::json& j, LevelDataSO& s) { j.at("levelDatas").get_to(s.levelDatas); }
-
 }  // namespace fg

@@ -57,8 +57,4 @@ bool ObjectStatSO::ApplyData(const std::vector<GSheetData>& sheets) {
     return true;
 }
 
-void to_json(nlohmann::json& j, const ObjectStatSO& s) { j = {{"stats", s.stats}}; }
-
-void from_json(const nlohmann::json& j, ObjectStatSO& s) { j.at("stats").get_to(s.stats); }
-
 }  // namespace fg
