@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "game/data/SheetCell.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 
@@ -110,10 +114,7 @@ std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GShe
 bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
     std::string error;
     auto read = ReadSheets(sheets, skillDatas.size(), error);
-    if (!read) {
-        Log::Errorf("sheet import: game config kept as it was: {}", error);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!read, false, "game config kept as it was: {}", error);
     coinRewards = std::move(read->coinRewards);
     prices = std::move(read->prices);
     // Skills are matched by their position in the sheet, not by name.
