@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
@@ -99,9 +100,10 @@ Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, doub
 }
 
 std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::string& body) {
-    nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt,
-                      "the body is not JSON; the built-in design data is used");
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonInput::Parse(body, &why);
+    FG_FAIL_IF_RETURN(!parsed, std::nullopt, "the body {}; the built-in design data is used", why);
+    const nlohmann::json& value = *parsed;
     FG_FAIL_IF_RETURN(!value.is_array(), std::nullopt,
                       "the body is a JSON {}, not an array of sheets; the built-in design data is used",
                       value.type_name());
