@@ -7,12 +7,17 @@
 #include <map>
 #include <variant>
 
+#include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 using Value = std::variant<int, float, std::string>;
@@ -42,14 +47,15 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.values.clear();
         store.session = StorageDb::Session();
-        Log::Warning("Prefs: no storage is open; preferences are kept in memory only");
+        FG_LOG_WARNING("no storage is open; preferences are kept in memory only");
     }
     return store;
 }
 
 void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
-    Log::Warningf("Prefs: \"{}\" is stored as {}, not {}; using the default", key, stored,
-                  kTypeNames[wanted]);
+    // The stored type word comes from the file, which anything may have written.
+    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key, JsonInput::ExcerptText(stored, 20),
+                   kTypeNames[wanted]);
 }
 
 template <class T>
@@ -98,17 +104,18 @@ void Set(std::string_view key, const T& v, std::string_view what) {
         Memory().values.insert_or_assign(std::string(key), Value(std::in_place_index<type>, v));
         return;
     }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefSet);
-    BindText(st, 1, key);
-    sqlite3_bind_text(st, 2, kTypeNames[type], -1, SQLITE_STATIC);
-    if constexpr (std::is_same_v<T, int>) {
-        sqlite3_bind_int64(st, 3, v);
-    } else if constexpr (std::is_same_v<T, float>) {
-        sqlite3_bind_double(st, 3, v);
-    } else {
-        BindText(st, 3, v);
-    }
-    StorageDb::StepWrite(st, what, key);
+    auto bind = [&](sqlite3_stmt* st) {
+        BindText(st, 1, key);
+        sqlite3_bind_text(st, 2, kTypeNames[type], -1, SQLITE_STATIC);
+        if constexpr (std::is_same_v<T, int>) {
+            sqlite3_bind_int64(st, 3, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+            sqlite3_bind_double(st, 3, v);
+        } else {
+            BindText(st, 3, v);
+        }
+    };
+    StorageDb::StepUpsert(StorageDb::Sql::PrefUpdate, StorageDb::Sql::PrefInsert, bind, what, key);
 }
 
 }  // namespace
@@ -131,10 +138,7 @@ void Prefs::SetInt(std::string_view key, int v) {
 
 void Prefs::SetFloat(std::string_view key, float v) {
     // SQLite stores a NaN as NULL, so it would come back as a different value (or a type error).
-    if (std::isnan(v)) {
-        Log::Errorf("Prefs: SetFloat(\"{}\") refused a NaN; the stored value is unchanged", key);
-        return;
-    }
+    FG_FAIL_IF(std::isnan(v), "SetFloat(\"{}\") refused a NaN; the stored value is unchanged", key);
     Set<float>(key, v, "Prefs::SetFloat");
 }
 

@@ -4,12 +4,17 @@
 
 #include <map>
 
+#include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 // Without an open Storage values live here for the current closed period only.
@@ -23,7 +28,7 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.texts.clear();
         store.session = StorageDb::Session();
-        Log::Warning("SaveFile: no storage is open; save values are kept in memory only");
+        FG_LOG_WARNING("no storage is open; save values are kept in memory only");
     }
     return store;
 }
@@ -40,7 +45,7 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
         text = value.dump();
     } catch (const nlohmann::json::exception& e) {
         // Invalid UTF-8 in a string: writing it would make a value that never loads again.
-        Log::Errorf("SaveFile: \"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
+        FG_LOG_ERROR("\"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
         return false;
     }
     return SaveText(key, text);
@@ -49,11 +54,9 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
 std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     std::optional<std::string> text = LoadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Errorf("SaveFile: the value under \"{}\" is not valid JSON; using the default", key);
-        return std::nullopt;
-    }
+    std::string why;
+    std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
+    FG_FAIL_IF_RETURN(!value, std::nullopt, "the value under \"{}\" {}; using the default", key, why);
     return value;
 }
 
@@ -63,8 +66,8 @@ nlohmann::json SaveFile::Load(std::string_view key, const nlohmann::json& defaul
 }
 
 void SaveFile::ReportConversionError(std::string_view key, std::string_view what) {
-    Log::Errorf("SaveFile: the value under \"{}\" does not have the expected shape ({}); using the default",
-                key, what);
+    FG_LOG_ERROR("the value under \"{}\" does not have the expected shape ({}); using the default", key,
+                 what);
 }
 
 bool SaveFile::KeyExists(std::string_view key) {
@@ -102,10 +105,12 @@ bool SaveFile::SaveText(std::string_view key, std::string_view text) {
         Memory().texts.insert_or_assign(std::string(key), std::string(text));
         return true;
     }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveSet);
-    BindKey(st, key);
-    BindText(st, 2, text);
-    return StorageDb::StepWrite(st, "SaveFile::Save", key);
+    auto bind = [&](sqlite3_stmt* st) {
+        BindKey(st, key);
+        BindText(st, 2, text);
+    };
+    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
+                                 "SaveFile::Save", key);
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {

@@ -26,6 +26,15 @@ constexpr double kRebuildDelaySeconds = 0.2;
 
 bool IsUnitLevel(int level) { return level >= 0 && level <= kMaxUnitLevel; }
 
+std::shared_ptr<PackReward::Reward> OneUnit(TypeAttack kind, int level) {
+    auto reward = std::make_shared<PackReward::Reward>();
+    reward->type = PackReward::RewardType::unit;
+    reward->amount = 1;
+    reward->id = level;
+    reward->typeAttack = kind;
+    return reward;
+}
+
 }  // namespace
 
 void MergeController::Awake() { BuildGrid(); }
@@ -266,8 +275,11 @@ void MergeController::ReleaseStep() {
                     if (target && target != m) {
                         m->OnMerge(target, {});
                     } else {
-                        tables[row][col] = -1;
-                        tables[currentRow][currentCol] = value;
+                        // Back on its own cell: it keeps its cell, and the grid reads as before.
+                        if (target == m) {
+                            tables[row][col] = -1;
+                            tables[currentRow][currentCol] = value;
+                        }
                         m->SetPosition(CalculatePosition(m->row, m->col));
                     }
                     RaiseTutStep(2);
@@ -539,8 +551,14 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
         Log::Error("board: a merge needs two different units on the board");
         co_return;
     }
+    if (dragged->value != target->value || dragged->type != target->type || dragged->value >= kMaxUnitLevel) {
+        Log::Errorf("board: units of level {} and {} (kinds {} and {}) do not merge", dragged->value, target->value,
+                    static_cast<int>(dragged->type), static_cast<int>(target->type));
+        co_return;
+    }
     Ref<MergeController> self(this);
     const uint64_t gen = generation;
+    const uint64_t rb = rebuild;
     const int r = target->row, c = target->col;
     const int level = dragged->value;
     const TypeAttack kind = dragged->type;
@@ -575,8 +593,12 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     PlaceResult result = co_await placing;
     if (Mergable* d = draggedRef.Get(); d && d->Placement() == draggedStay) d->isMerging = false;
     if (!self) co_return;
-    if (result == PlaceResult::Failed && self->generation == gen) self->HoldTile(r, c);
-    if (result != PlaceResult::Landed) co_return;
+    if (result != PlaceResult::Landed) {
+        // The result stands on the saved board but not on this one: until a rebuild shows it,
+        // no other unit may take its cell.
+        if (self->rebuild == rb) self->HoldTile(r, c);
+        co_return;
+    }
     co_await self->CheckStored();
     if (!self) co_return;
     self->slotsChanged.Raise();
@@ -689,21 +711,11 @@ Task<void> MergeController::AddMergable(PackReward::RewardList mergableDatats) {
 }
 
 Task<void> MergeController::AddMergable(TypeAttack type, int value) {
-    auto reward = std::make_shared<PackReward::Reward>();
-    reward->type = PackReward::RewardType::unit;
-    reward->amount = 1;
-    reward->id = value;
-    reward->typeAttack = type;
-    return PlaceRewards(Park({reward}), {-1, -1});
+    return PlaceRewards(Park({OneUnit(type, value)}), {-1, -1});
 }
 
 Task<void> MergeController::AddMergableTut() {
-    auto reward = std::make_shared<PackReward::Reward>();
-    reward->type = PackReward::RewardType::unit;
-    reward->amount = 1;
-    reward->id = 0;
-    reward->typeAttack = TypeAttack::normal;
-    return PlaceRewards(Park({reward}), {0, 2});
+    return PlaceRewards(Park({OneUnit(TypeAttack::normal, 0)}), {0, 2});
 }
 
 Task<void> MergeController::CheckStored() {

@@ -1,6 +1,7 @@
 #include "game/ui/HudLayout.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "game/ui/CoinFly.hpp"
@@ -24,9 +25,11 @@ HudLayout::Hud HudLayout::Build() {
     UIImage* coinIcon = ui::Image("Icon", hud.coinPanel, {50, 48}, {84, 84}, "coin");
     UILabel* value = ui::Label("Value", hud.coinPanel, {200, 48}, {230, 80}, "0", 56);
     value->alignment = TextAlign::Left;
-    hud.coinDisplay = hud.coinPanel->AddComponent<CurrencyElement>();
-    hud.coinDisplay->type = CurrencyType::coin;
-    hud.coinDisplay->valueTmp = value;
+    // Configured before it wakes: the display reads its label when it is enabled.
+    hud.coinDisplay = UIBuilder::Add<CurrencyElement>(hud.coinPanel, [value](CurrencyElement& e) {
+        e.type = CurrencyType::coin;
+        e.valueTmp = value;
+    });
 
     GameObject* flyCanvas = ui::Canvas("CoinFlyCanvas", kFlyOrder);
     hud.coinFly = flyCanvas->AddComponent<CoinFly>();
@@ -43,8 +46,9 @@ HudLayout::Hud HudLayout::Build() {
     }
 
     GameObject* coverCanvas = ui::Canvas("LoadingCoverCanvas", kCoverOrder);
-    hud.loadingCover = ui::Stretched("LoadingCover", coverCanvas);
-    hud.loadingCover->AddComponent<UIImage>()->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
+    UIImage* cover = UIBuilder::Image("LoadingCover", coverCanvas, UILayout::Stretch());
+    cover->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
+    hud.loadingCover = &cover->gameObject();
     ui::Label("Text", hud.loadingCover, {540, 960}, {800, 120}, "Loading...", 72);
     return hud;
 }

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
 namespace {
 
 std::unique_ptr<RemoteConfigService>& Slot() {
@@ -98,6 +103,14 @@ void SimulatedRemoteConfig::Apply(const Outcome& o, const std::function<void(Tas
     if (done) done(result);
 }
 
+std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_view body) {
+    std::string why;
+    std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
+    FG_WARN_IF_RETURN(!values, std::nullopt, "the server's answer {}", why);
+    FG_WARN_IF_RETURN(!values->is_object(), std::nullopt, "the server's answer is not a JSON object");
+    return values;
+}
+
 void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(TaskOutcome)> done) {
     ++fetchCount;
     if (!scripted.empty()) {
@@ -113,7 +126,7 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
               std::function<void(TaskOutcome)> k) -> Task<void> {
         Outcome o;
         if (url.empty()) {
-            Log::Warning("remote config: no server is configured");
+            FG_LOG_WARNING("no server is configured");
             o.kind = Outcome::Kind::Failure;
             co_await NextFrame();
         } else {
@@ -122,16 +135,13 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
             co_await polled;
             const HttpResponse& r = req->Response();
             if (!r.ok) {
-                Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
+                FG_LOG_WARNING("fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
-                auto body = nlohmann::json::parse(r.body, nullptr, false);
-                if (!body.is_object()) {
-                    Log::Warning("remote config: the server's answer is not a JSON object");
+                if (std::optional<nlohmann::json> values = ParseAnswer(r.body))
+                    o.values = std::move(*values);
+                else
                     o.kind = Outcome::Kind::Failure;
-                } else {
-                    o.values = std::move(body);
-                }
             }
         }
         self->Apply(o, k);

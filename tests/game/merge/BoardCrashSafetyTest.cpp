@@ -87,17 +87,12 @@ void PlayOneRound(Launch& game, std::mt19937& rng, int round) {
             }
         }
     } else if (action < 11) {
-        // A daily reward of two units, paid for by three coins in the same claim.
+        // A claimed pack of three units that costs three coins, in one claim.
         PackReward pack;
         PackReward::Reward coins;
         coins.type = PackReward::RewardType::coin;
         coins.amount = -3;
-        PackReward::Reward units;
-        units.type = PackReward::RewardType::unit;
-        units.amount = 3;
-        units.id = 0;
-        units.typeAttack = TypeAttack::range;
-        pack.rewards = {coins, units};
+        pack.rewards = {coins, test::UnitGrant(3, 0, TypeAttack::range)};
         game.save->ClaimReward(pack);
     } else if (round % 2 == 0) {
         // Back home after a battle: the board is cleared and rebuilt.
@@ -107,11 +102,13 @@ void PlayOneRound(Launch& game, std::mt19937& rng, int round) {
     game.harness->Step();
 }
 
-// Runs in the child: plays until killed.
-[[noreturn]] void PlayForever(const std::filesystem::path& dir, uint32_t seed) {
+// Runs in the child: plays until killed, after telling `ready` that the board stands.
+[[noreturn]] void PlayForever(const std::filesystem::path& dir, uint32_t seed, int ready) {
     Log::SetConsole(false);
     Launch game(dir);
     if (!game.Settle()) _exit(2);
+    const char byte = 1;
+    if (write(ready, &byte, 1) != 1) _exit(4);
     std::mt19937 rng(seed);
     for (int round = 0;; ++round) PlayOneRound(game, rng, round);
 }
@@ -171,15 +168,27 @@ TEST(BoardCrashSafetyTest, AKillDuringPlacementsNeitherLosesNorDoublesAUnit) {
     test::TempDir dir;
     Storage::Close();
     std::mt19937 rng(kSeed);
-    std::uniform_int_distribution<int> runMicros(3000, 90000);
+    // Counted from the moment the board stands, so a slow build (sanitizers) is tested as well;
+    // kills during the start itself are the scripted test's part.
+    std::uniform_int_distribution<int> runMicros(0, 40000);
     int roundsWithProgress = 0;
     int lastPaid = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const int micros = runMicros(rng);
         const uint32_t childSeed = static_cast<uint32_t>(rng());
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
-        if (pid == 0) PlayForever(dir.Path(), childSeed);
+        if (pid == 0) {
+            close(pipeFds[0]);
+            PlayForever(dir.Path(), childSeed, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+        char byte = 0;
+        const bool ready = read(pipeFds[0], &byte, 1) == 1;
+        close(pipeFds[0]);
+        ASSERT_TRUE(ready) << "the player never got its board up in round " << kill;
         std::this_thread::sleep_for(std::chrono::microseconds(micros));
         ::kill(pid, SIGKILL);
         int status = 0;

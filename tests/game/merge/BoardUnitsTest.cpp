@@ -6,6 +6,7 @@
 #include "engine/io/Storage.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "framework/pool/UnitAddressable.hpp"
+#include "game/battle/BattleTemplates.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "tests/game/merge/BoardWorld.hpp"
@@ -34,14 +35,7 @@ std::vector<MergableData> BoardWithout(std::initializer_list<std::pair<int, int>
     return out;
 }
 
-nlohmann::json Waiting(int amount, int level, TypeAttack kind) {
-    PackReward::Reward r;
-    r.type = PackReward::RewardType::unit;
-    r.amount = amount;
-    r.id = level;
-    r.typeAttack = kind;
-    return r;
-}
+nlohmann::json Waiting(int amount, int level, TypeAttack kind) { return test::UnitGrant(amount, level, kind); }
 
 // The board and the save agree, one unit per cell.
 void ExpectConsistent(const BoardWorld& w) {
@@ -100,7 +94,7 @@ TEST(BoardUnitsTest, TwoPurchasesForTheLastFreeCellPlaceOneAndTheOtherWaits) {
     EXPECT_EQ(w.board->GetMergable(1, 4)->GetData(), Unit(1, 4, 3, R));
     ExpectConsistent(w);
     EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 5, M)}));
-    EXPECT_EQ(w.Harness().log.Count(LogLevel::Error, ""), 0);
+    EXPECT_EQ(w.Complaints(LogLevel::Error), 0);
 }
 
 TEST(BoardUnitsTest, OneGrantOnAFullBoardWaitsInsteadOfLandingNowhere) {
@@ -197,6 +191,26 @@ TEST(BoardUnitsTest, ADropOnTheCellOfAPendingMergeIsRefused) {
     ExpectConsistent(w);
 }
 
+TEST(BoardUnitsTest, AMergeResultArrivingAfterDisableKeepsItsCellUntilTheRebuildShowsIt) {
+    BoardWorld w({Unit(0, 0, 1, M), Unit(0, 1, 1, M)});
+    Assets::SetLatencyFrames(10);
+    w.Drag(0, 0, 0, 1);
+    w.board->Disable();
+    w.Step(20);
+    EXPECT_EQ(w.board->GetMergable(0, 1), nullptr) << "too late for this board";
+    w.board->Enable();
+    Forget(w.board->AddMergable(TypeAttack::normal, 2));
+    Forget(w.board->AddMergable(TypeAttack::normal, 3));
+    w.Step(30);
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 2, M), Unit(0, 2, 3, M)}));
+    EXPECT_EQ(BoardWorld::SavedBoard(), Sorted({Unit(0, 0, 2, M), Unit(0, 1, 2, M), Unit(0, 2, 3, M)}));
+    w.board->Clear();
+    Forget(w.gc->SetUp());
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 2, M), Unit(0, 1, 2, M), Unit(0, 2, 3, M)}));
+    ExpectConsistent(w);
+}
+
 TEST(BoardUnitsTest, WhatArrivesAfterClearOrDisableGoesBackToThePoolAndItsGrantWaits) {
     struct Case {
         const char* what;
@@ -261,6 +275,16 @@ TEST(BoardUnitsTest, AUnitWhoseTemplateFailsIsSkippedAndKeptInTheSave) {
     EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 1, M), Unit(0, 1, 0, R), Unit(0, 2, 0, M)}));
 }
 
+TEST(BoardUnitsTest, AUnitWhoseCreatureFailsStillStandsAndTheRebuildEnds) {
+    BoardWorld w({Unit(0, 0, 1, M), Unit(0, 1, 0, R)}, false);
+    w.Launch([] { Assets::FailLoadsOf(BattleTemplates::CreatureKey(1)); });
+    ASSERT_TRUE(w.Settle());
+    EXPECT_EQ(w.Units(), Sorted({Unit(0, 0, 1, M), Unit(0, 1, 0, R)}));
+    EXPECT_FALSE(w.board->GetMergable(0, 0)->creature);
+    EXPECT_TRUE(w.board->GetMergable(0, 1)->creature);
+    EXPECT_GE(w.Harness().log.Count(LogLevel::Error, BattleTemplates::CreatureKey(1)), 1);
+}
+
 TEST(BoardUnitsTest, AMergeWhoseResultFailsEndsAndTheNextLaunchShowsTheResult) {
     BoardWorld w({Unit(0, 0, 1, M), Unit(0, 1, 1, M)}, false);
     w.Launch([] { Assets::FailLoadsOf("BoardUnit/melee/2"); });
@@ -296,7 +320,7 @@ TEST(BoardUnitsTest, SortForTutPutsTheFirstUnitsOnTheTutorialCells) {
         w.board->SortForTut();
         EXPECT_EQ(w.Units(), Sorted(k.after));
         ExpectConsistent(w);
-        EXPECT_EQ(w.Harness().log.Count(LogLevel::Warning, ""), 0);
+        EXPECT_EQ(w.Complaints(LogLevel::Warning), 0);
         w.Relaunch();
         ASSERT_TRUE(w.Settle());
         EXPECT_EQ(w.Units(), Sorted(k.after));
@@ -306,12 +330,7 @@ TEST(BoardUnitsTest, SortForTutPutsTheFirstUnitsOnTheTutorialCells) {
 TEST(BoardUnitsTest, AClaimedPackWaitsInTheSameWriteAsItsClaim) {
     BoardWorld w(BoardWithout({{2, 4}}));
     PackReward pack;
-    PackReward::Reward unit;
-    unit.type = PackReward::RewardType::unit;
-    unit.amount = 2;
-    unit.id = 6;
-    unit.typeAttack = R;
-    pack.rewards.push_back(unit);
+    pack.rewards.push_back(test::UnitGrant(2, 6, R));
     w.data.save->userData.dailyState[0] = 1;
     w.data.save->ClaimReward(pack);
     EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(2, 6, R)}));

@@ -31,17 +31,21 @@ inline std::vector<MergableData> Sorted(std::vector<MergableData> v) {
     return v;
 }
 
+/// A unit grant of `amount` units of `level` and `kind`.
+inline PackReward::Reward UnitGrant(int amount, int level, TypeAttack kind) {
+    PackReward::Reward r;
+    r.type = PackReward::RewardType::unit;
+    r.amount = amount;
+    r.id = level;
+    r.typeAttack = kind;
+    return r;
+}
+
 inline PackReward::RewardList Grants(std::initializer_list<std::pair<int, int>> amountAndLevel,
                                      TypeAttack kind = TypeAttack::normal) {
     PackReward::RewardList list;
-    for (auto [amount, level] : amountAndLevel) {
-        auto r = std::make_shared<PackReward::Reward>();
-        r->type = PackReward::RewardType::unit;
-        r->amount = amount;
-        r->id = level;
-        r->typeAttack = kind;
-        list.push_back(r);
-    }
+    for (auto [amount, level] : amountAndLevel)
+        list.push_back(std::make_shared<PackReward::Reward>(UnitGrant(amount, level, kind)));
     return list;
 }
 
@@ -79,6 +83,9 @@ public:
     }
 
     EngineHarness& Harness() { return *data.harness; }
+    /// Lines the board and the save wrote at `level` (other areas, such as sprites missing from
+    /// a test without art, do not count).
+    int Complaints(LogLevel level) { return Harness().log.Count(level, "board:") + Harness().log.Count(level, "save:"); }
     void Step(int n = 1) { Harness().Step(n); }
 
     Vec2 ScreenOf(Vec3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }

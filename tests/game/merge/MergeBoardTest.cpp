@@ -141,8 +141,8 @@ TEST(MergeBoardTest, ReleaseTable) {
         EXPECT_EQ(steps, k.tutSteps);
         EXPECT_FALSE(w.board->isClick);
         EXPECT_FALSE(w.board->tileTick->gameObject().activeSelf());
-        EXPECT_EQ(w.Harness().log.Count(LogLevel::Warning, ""), 0);
-        EXPECT_EQ(w.Harness().log.Count(LogLevel::Error, ""), 0);
+        EXPECT_EQ(w.Complaints(LogLevel::Warning), 0);
+        EXPECT_EQ(w.Complaints(LogLevel::Error), 0);
         // Every unit stands on its own cell's centre, the swapped partner included.
         for (const auto& ref : w.board->listMergeAbles)
             EXPECT_EQ(ref->transform().position(), w.board->CalculatePosition(ref->row, ref->col));

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIButton.hpp"
+#include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
