@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -12,6 +13,9 @@
 #include "game/ui/GachaWheelItem.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 int GachaWheel::IndexForAngle(float degrees) {
     int index = static_cast<int>(std::fabs((degrees + 22.5f) / 45.0f));
@@ -25,7 +29,7 @@ void GachaWheel::SetUp() {
     std::vector<int> values = config ? config->gachaValues : std::vector<int>{};
     GameUtility::Shuffle(values);
     if (values.size() < items.size())
-        Log::Errorf("gacha: {} levels for {} segments; the missing ones are level 0", values.size(), items.size());
+        FG_LOG_ERROR("{} levels for {} segments; the missing ones are level 0", values.size(), items.size());
     for (size_t i = 0; i < items.size(); ++i)
         if (GachaWheelItem* item = items[i].Get()) item->SetUp(i < values.size() ? values[i] : 0);
     if (GachaWheelItem* item = GetCurrentValue()) item->Deselect();

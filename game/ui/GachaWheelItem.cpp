@@ -1,5 +1,6 @@
 #include "game/ui/GachaWheelItem.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -9,6 +10,9 @@
 #include "game/ui/GachaWheel.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void GachaWheelItem::SetUp(int v) {
     value = v;
@@ -20,7 +24,7 @@ void GachaWheelItem::SetUp(int v) {
         if (value >= 0 && value < static_cast<int>(icons.size()))
             i->SetSprite(icons[static_cast<size_t>(value)]);
         else
-            Log::Errorf("gacha: no icon for level {}", value);
+            FG_LOG_ERROR("no icon for level {}", value);
     }
     if (UIImage* b = img.Get(); b && !temp) temp = b->sprite();
 }

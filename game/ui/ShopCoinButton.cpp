@@ -1,5 +1,6 @@
 #include "game/ui/ShopCoinButton.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "game/data/ConfigSO.hpp"
@@ -8,6 +9,9 @@
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void ShopCoinButton::BuyWithAds() {
     AdsUtility::ShowRewardedAds("Shop", [] {
@@ -15,7 +19,7 @@ void ShopCoinButton::BuyWithAds() {
         const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
         CurrencyManager* wallet = CurrencyManager::Instance.Get();
         if (!config || config->coinShopRewards.empty() || !wallet) {
-            Log::Error("shop: no coin amount or no wallet; the offer pays nothing");
+            FG_LOG_ERROR("no coin amount or no wallet; the offer pays nothing");
             return;
         }
         wallet->ChangeCoinValue(config->coinShopRewards.front(), true);

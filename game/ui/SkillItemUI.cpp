@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Storage.hpp"
@@ -17,6 +18,8 @@
 
 namespace fg {
 namespace {
+
+constexpr LogTag kLogTag{"screen"};
 
 const ConfigSO* Config() {
     SheetDataManager* sheets = SheetDataManager::Instance.Get();
@@ -43,7 +46,7 @@ void SkillItemUI::SetUp() {
     SaveManager* save = SaveManager::instance.Get();
     const SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
     if (!saved) {
-        Log::Warningf("skills: no saved record of \"{}\"; its row stays as laid out", skillName);
+        FG_LOG_WARNING("no saved record of \"{}\"; its row stays as laid out", skillName);
         return;
     }
     SetText(skillNameText, saved->name);
@@ -51,7 +54,7 @@ void SkillItemUI::SetUp() {
     const ConfigSO* config = Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!design) {
-        Log::Warningf("skills: no design record of \"{}\"", skillName);
+        FG_LOG_WARNING("no design record of \"{}\"", skillName);
         return;
     }
     if (UIImage* i = icon.Get()) i->SetSprite(design->icon);
@@ -133,7 +136,7 @@ void SkillItemUI::OnAdWatched() {
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     const SkillData::SkillUpgradeCost* cost = saved && design ? design->CostAt(saved->level) : nullptr;
     if (!cost || cost->type != SkillUpgradeCostType::ads) {
-        Log::Warningf("skills: an ad for \"{}\" came back after its level no longer asks for ads", skillName);
+        FG_LOG_WARNING("an ad for \"{}\" came back after its level no longer asks for ads", skillName);
         return;
     }
     saved->totalAds += 1;
