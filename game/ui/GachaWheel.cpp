@@ -10,6 +10,7 @@
 #include "framework/sound/SoundManager.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/ScreenKit.hpp"
 #include "game/ui/GachaWheelItem.hpp"
 
 namespace fg {
@@ -24,8 +25,7 @@ int GachaWheel::IndexForAngle(float degrees) {
 
 void GachaWheel::SetUp() {
     isRotating = false;
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+    const ConfigSO* config = ScreenKit::Config();
     std::vector<int> values = config ? config->gachaValues : std::vector<int>{};
     GameUtility::Shuffle(values);
     if (values.size() < items.size())

@@ -6,6 +6,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/ScreenKit.hpp"
 #include "game/ui/GachaPanel.hpp"
 #include "game/ui/GachaWheel.hpp"
 
@@ -17,8 +18,7 @@ constexpr LogTag kLogTag{"screen"};
 void GachaWheelItem::SetUp(int v) {
     value = v;
     type = Random::Range(0, 2) == 0 ? TypeAttack::normal : TypeAttack::range;
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+    const ConfigSO* config = ScreenKit::Config();
     if (UIImage* i = icon.Get(); i && config) {
         const auto& icons = type == TypeAttack::range ? config->iconGachaRange : config->iconGachaMelee;
         if (value >= 0 && value < static_cast<int>(icons.size()))

@@ -24,8 +24,7 @@ constexpr LogTag kLogTag{"screen"};
 
 /// The row's coins; 0 with an error when the config has no entry for it.
 int RewardOf(int id) {
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+    const ConfigSO* config = ScreenKit::Config();
     if (!config || id < 0 || id >= static_cast<int>(config->sumRewards.size())) {
         FG_LOG_ERROR("no coin reward for row {}", id);
         return 0;

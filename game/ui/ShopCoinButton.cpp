@@ -7,6 +7,7 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/ScreenKit.hpp"
 
 namespace fg {
 namespace {
@@ -15,8 +16,7 @@ constexpr LogTag kLogTag{"screen"};
 
 void ShopCoinButton::BuyWithAds() {
     AdsUtility::ShowRewardedAds("Shop", [] {
-        SheetDataManager* sheets = SheetDataManager::Instance.Get();
-        const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+        const ConfigSO* config = ScreenKit::Config();
         CurrencyManager* wallet = CurrencyManager::Instance.Get();
         if (!config || config->coinShopRewards.empty() || !wallet) {
             FG_LOG_ERROR("no coin amount or no wallet; the offer pays nothing");

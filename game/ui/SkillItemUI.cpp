@@ -21,11 +21,6 @@ namespace {
 
 constexpr LogTag kLogTag{"screen"};
 
-const ConfigSO* Config() {
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    return sheets ? sheets->gameConfig().get() : nullptr;
-}
-
 void SetText(const Ref<UILabel>& label, const std::string& text) {
     if (UILabel* l = label.Get()) l->text = text;
 }
@@ -51,7 +46,7 @@ void SkillItemUI::SetUp() {
     }
     SetText(skillNameText, saved->name);
     SetText(skillLevelText, "LEVEL " + std::to_string(saved->level + 1));
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!design) {
         FG_LOG_WARNING("no design record of \"{}\"", skillName);
@@ -104,7 +99,7 @@ void SkillItemUI::SetUp() {
 void SkillItemUI::OnClick() {
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!saved || !design) return;
     const SkillData::SkillUpgradeCost* cost = design->CostAt(saved->level);
@@ -132,7 +127,7 @@ void SkillItemUI::OnAdWatched() {
     // Read again: the ad may come back after the row moved on.
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     const SkillData::SkillUpgradeCost* cost = saved && design ? design->CostAt(saved->level) : nullptr;
     if (!cost || cost->type != SkillUpgradeCostType::ads) {
