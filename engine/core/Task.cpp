@@ -1,48 +1,16 @@
 #include "engine/core/Task.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FreeListAllocator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
 namespace detail {
-namespace {
 
-// Frames up to this size are kept on per-size free lists (in steps of kFrameGrain bytes); larger
-// ones, rare, go to the heap each time. Everything runs on the main thread; the lists live for the
-// process and hold at most what the busiest moment needed.
-constexpr std::size_t kFrameGrain = 64;
-constexpr std::size_t kFrameClasses = 32;
+void* PromiseBase::operator new(std::size_t size) { return FreeListAcquire(size); }
 
-struct FreeFrame {
-    FreeFrame* next;
-};
-FreeFrame* freeFrames[kFrameClasses] = {};
-
-std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
-
-}  // namespace
-
-void* PromiseBase::operator new(std::size_t size) {
-    const std::size_t c = FrameClass(size);
-    if (c >= kFrameClasses) return ::operator new(size);
-    if (FreeFrame* f = freeFrames[c]) {
-        freeFrames[c] = f->next;
-        return f;
-    }
-    return ::operator new(c * kFrameGrain);
-}
-
-void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
-    const std::size_t c = FrameClass(size);
-    if (c >= kFrameClasses) {
-        ::operator delete(frame);
-        return;
-    }
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = freeFrames[c];
-    freeFrames[c] = f;
-}
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept { FreeListRelease(frame, size); }
 
 void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
     if (p.exception) {
@@ -65,7 +33,7 @@ void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
 
 void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound,
                   Ref<Component> starter) {
-    auto ctx = std::make_shared<RoutineContext>();
+    auto ctx = std::allocate_shared<RoutineContext>(FreeListAllocator<RoutineContext>());
     ctx->owner = owner;
     ctx->bound = bound;
     ctx->startedByComponent = static_cast<bool>(starter);

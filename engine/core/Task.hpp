@@ -44,8 +44,8 @@ struct RoutineContext {
 namespace detail {
 
 struct PromiseBase {
-    /// Coroutine frames come from free lists by size: a steady game (a battle's attacks, hits
-    /// and pool requests) reuses the frames of finished routines instead of the heap.
+    /// Coroutine frames come from the free lists (FreeListAllocator.hpp): a steady game (a
+    /// battle's attacks, hits and pool requests) reuses the frames of finished routines.
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
 
