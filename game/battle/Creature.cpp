@@ -64,6 +64,9 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     stat = StatsRow(id);
     if (!stat) Log::Errorf("{}: unit kind {} has no stats row; it fights with none", gameObject().name(), id);
     if (actionHolder) actionHolder = actionHolder->InitNew(this);
+    // A creature set up again without leaving play first gives its old bar back.
+    if (HealthBar* old = hb.Get()) old->Deactive();
+    hb.Reset();
     if (HealthBarSpawner* spawner = HealthBarSpawner::Instance.Get()) {
         if (HealthBar* bar = spawner->GetHealthBar()) {
             TeamController* team = teamController.Get();
