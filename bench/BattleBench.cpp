@@ -34,6 +34,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "tests/testkit/CountingAllocator.hpp"
 #pragma GCC diagnostic pop
+#include "tests/game/battle/BattleData.hpp"
 
 using namespace fg;
 using Clock = std::chrono::steady_clock;
@@ -91,18 +92,8 @@ struct Battle {
 
         // The standard battle's numbers: 100 hp each, melee 12 damage, shots 10, speed 2,
         // shots at 8 units per second; ranges 1.2 and 6, cooldowns 1 s and 1.5 s (the templates').
-        auto data = std::make_shared<GameDataConfigSO>();
-        data->characterStat = std::make_shared<ObjectStatSO>();
-        data->characterStat->stats.assign(20, ObjectStat{100, 12, 0});
+        auto data = test::InstallBattleData(100, 12, 2, 8);
         data->characterStat->stats[10] = ObjectStat{100, 10, 0};
-        data->levelData = std::make_shared<LevelDataSO>();
-        data->gameConfig = std::make_shared<ConfigSO>();
-        data->gameConfig->movementSpeed = 2;
-        data->gameConfig->projectileSpeed = 8;
-        auto* sheetObj = GameObject::Create("SheetDataManager");
-        sheetObj->SetActive(false);
-        sheetObj->AddComponent<SheetDataManager>()->gameDataConfig = data;
-        sheetObj->SetActive(true);
         game = GameObject::Create("GameController")->AddComponent<GameController>();
         BattleSceneSetup::Build();
         demo = GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
