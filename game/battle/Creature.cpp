@@ -44,7 +44,11 @@ const ObjectStat* StatsRow(int id) {
 void Creature::Awake() {
     trans = &transform();
     if (!movement) movement = gameObject().GetComponent<Movement>();
-    collider = gameObject().GetComponent<Collider2D>();
+}
+
+Collider2D* Creature::Collider() {
+    if (!collider) collider = gameObject().GetComponent<Collider2D>();
+    return collider;
 }
 
 void Creature::Start() { trans = &transform(); }
@@ -77,9 +81,9 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     currentHp = GetMaxHealth();
     const GameController* gc = GameController::instance.Get();
     if (movement) movement->SetUp(gc && gc->configSO ? gc->configSO->movementSpeed : 10.0f);
-    if (collider) {
-        collider->SetCollisionFilter(isEnemy ? BattleLayers::enemyUnits : BattleLayers::playerUnits, 0xFFFF);
-        collider->SetEnabled(true);
+    if (Collider2D* own = Collider()) {
+        own->SetCollisionFilter(isEnemy ? BattleLayers::enemyUnits : BattleLayers::playerUnits, 0xFFFF);
+        own->SetEnabled(true);
     }
     transform().SetLocalPosition({localPosition.x, localPosition.y, 0});
     Active();
@@ -151,7 +155,7 @@ void Creature::Dead() {
     if (isDead) return;
     if (movement) movement->Stop();
     auto entry = anim ? anim->Anim("Die", false, 0) : nullptr;
-    if (collider) collider->SetEnabled(false);
+    if (Collider2D* own = Collider()) own->SetEnabled(false);
     if (entry)
         dieDone = entry->Complete.Connect([this](TrackEntry&) { OnDead(); });
     else
