@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FreeListAllocator.hpp"
+
 namespace fg {
 
 namespace detail {
@@ -78,7 +80,7 @@ public:
     ScopedConnection Connect(Handler h) { return ScopedConnection(ConnectForever(std::move(h))); }
     /// Adds a handler that stays until disconnected through the returned token.
     Connection ConnectForever(Handler h) {
-        if (!core) core = std::make_shared<Core>();
+        if (!core) core = std::allocate_shared<Core>(FreeListAllocator<Core>());
         uint64_t id = ++core->nextId;
         core->Writable().push_back({id, std::move(h)});
         return Connection(core, id);
@@ -105,14 +107,17 @@ private:
     };
     // The list is shared with the raises that are walking it; an edit copies it only while one
     // is, so connecting and disconnecting outside a raise reuses the list's storage.
+    // Cores and lists come from the engine's free lists: entries of a skeleton's clips are made
+    // and dropped with every attack, each with its own notices.
+    using SlotList = std::vector<Slot, FreeListAllocator<Slot>>;
     struct Core : detail::SignalCore {
-        std::shared_ptr<std::vector<Slot>> slots;
+        std::shared_ptr<SlotList> slots;
         uint64_t nextId = 0;
-        std::vector<Slot>& Writable() {
+        SlotList& Writable() {
             if (!slots)
-                slots = std::make_shared<std::vector<Slot>>();
+                slots = std::allocate_shared<SlotList>(FreeListAllocator<SlotList>());
             else if (slots.use_count() > 1)
-                slots = std::make_shared<std::vector<Slot>>(*slots);
+                slots = std::allocate_shared<SlotList>(FreeListAllocator<SlotList>(), *slots);
             return *slots;
         }
         void Disconnect(uint64_t id) override {
