@@ -152,7 +152,7 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
     return r;
 }
 
-void PrintDetail(Battle& b, const Result& r) {
+const char* PrintDetail(Battle& b, const Result& r) {
     int alive[2] = {0, 0}, hp[2] = {0, 0};
     double checksum = 0;
     for (Creature* c : b.demo->Units()) {
@@ -174,11 +174,13 @@ void PrintDetail(Battle& b, const Result& r) {
                 alive[0], alive[1], hp[0], hp[1], b.counts.shotHits + inFlight, b.counts.shotHits,
                 b.counts.meleeHits, inFlight, checksum);
     std::printf("steps=%d sim_s=%.2f winner=%s\n", r.steps, r.steps * kStep, winner);
+    return winner;
 }
 
 void BM_StandardBattle(benchmark::State& state) {
     Log::SetConsole(false);
     std::vector<Result> runs;
+    const char* winner = "draw";
     for (auto _ : state) {
         state.PauseTiming();
         Battle* kept = nullptr;
@@ -186,7 +188,7 @@ void BM_StandardBattle(benchmark::State& state) {
         runs.push_back(Run(42, false, runs.empty() ? &kept : nullptr));
         state.PauseTiming();
         if (kept) {
-            PrintDetail(*kept, runs.back());
+            winner = PrintDetail(*kept, runs.back());
             delete kept;
         }
         state.ResumeTiming();
@@ -198,7 +200,7 @@ void BM_StandardBattle(benchmark::State& state) {
     const Result& first = runs.front();
     const double wall = median * first.steps / 1e6;
     std::printf("fangsgears-battle: units=128 steps=%d sim_s=%.2f wall_s=%.6f ratio=%.1f us_per_step=%.3f winner=%s\n",
-                first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, "see detail");
+                first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, winner);
     std::printf("fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per step\n",
                 runs.size(), median, perStep.front(), perStep.back(),
                 static_cast<double>(first.allocations) / first.steps);
