@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
@@ -49,11 +50,9 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
 std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     std::optional<std::string> text = LoadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Errorf("SaveFile: the value under \"{}\" is not valid JSON; using the default", key);
-        return std::nullopt;
-    }
+    std::string why;
+    std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
+    if (!value) Log::Errorf("SaveFile: the value under \"{}\" {}; using the default", key, why);
     return value;
 }
 
@@ -102,10 +101,12 @@ bool SaveFile::SaveText(std::string_view key, std::string_view text) {
         Memory().texts.insert_or_assign(std::string(key), std::string(text));
         return true;
     }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveSet);
-    BindKey(st, key);
-    BindText(st, 2, text);
-    return StorageDb::StepWrite(st, "SaveFile::Save", key);
+    auto bind = [&](sqlite3_stmt* st) {
+        BindKey(st, key);
+        BindText(st, 2, text);
+    };
+    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
+                                 "SaveFile::Save", key);
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
@@ -62,11 +63,13 @@ std::string DateTimeText(std::chrono::system_clock::time_point t) {
 bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
     double d;
     if (!v.TryDouble(d)) {
-        Log::Warningf("remote config: {} = '{}' is not a number; keeping {}", key, v.StringValue(), out);
+        Log::Warningf("remote config: {} = '{}' is not a number; keeping {}", key,
+                      JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max()) {
-        Log::Warningf("remote config: {} = {} is out of range; keeping {}", key, v.StringValue(), out);
+        Log::Warningf("remote config: {} = {} is out of range; keeping {}", key,
+                      JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     out = static_cast<float>(d);
@@ -76,11 +79,13 @@ bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
 bool AcceptInt(const char* key, const ConfigValue& v, int& out) {
     int64_t l;
     if (!v.TryLong(l)) {
-        Log::Warningf("remote config: {} = '{}' is not a whole number; keeping {}", key, v.StringValue(), out);
+        Log::Warningf("remote config: {} = '{}' is not a whole number; keeping {}", key,
+                      JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     if (l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) {
-        Log::Warningf("remote config: {} = {} does not fit 32 bits; keeping {}", key, v.StringValue(), out);
+        Log::Warningf("remote config: {} = {} does not fit 32 bits; keeping {}", key,
+                      JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     out = static_cast<int>(l);

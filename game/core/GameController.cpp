@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/data/ConfigSO.hpp"
+#include "game/merge/MergeController.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
@@ -43,9 +45,33 @@ void GameController::Lose() {
 void GameController::Clear() {
     isPlaying = false;
     ++matchToken;
+    if (MergeController* board = mergeController.Get()) board->Clear();
     if (ProjectileAddressable* projectiles = ProjectileAddressable::instance.Get()) projectiles->Clear();
     if (PlayerController* player = PlayerController::instance.Get()) player->Clear();
     if (EnemyController* enemy = EnemyController::instance.Get()) enemy->Clear();
 }
+
+void GameController::Start() {
+    instance = Ref<GameController>(this);
+    StartRoutine([](GameController* self) -> Task<void> {
+        co_await Delay(0.2);
+        Task<void> setUp = self->SetUp();
+        co_await setUp;
+    }(this));
+}
+
+Task<void> GameController::SetUp() {
+    Ref<MergeController> board = mergeController;
+    if (!board) {
+        Log::Error("match: no board in the home scene; nothing to set up");
+        co_return;
+    }
+    Forget(board->Init());
+    auto ready = WaitUntil([board] { return !board || board->isReady; });
+    co_await ready;
+    if (MergeController* b = board.Get()) b->Enable();
+}
+
+bool GameController::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
 
 }  // namespace fg

@@ -10,10 +10,13 @@
 #include <memory>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/Task.hpp"
+#include "engine/core/Vec.hpp"
 
 namespace fg {
 
 class ConfigSO;
+class MergeController;
 
 using TutAction = std::function<void(int)>;
 
@@ -21,11 +24,23 @@ class GameController : public Component {
 public:
     static Ref<GameController> instance;
 
+    /// The drop marker's colours until the scene sets its own.
+    static constexpr Color kChangeColor = Color::Rgb(90, 220, 110, 170);
+    static constexpr Color kMergeColor = Color::Rgb(255, 210, 60, 190);
+    static constexpr Color kNothingColor = Color::Rgb(240, 90, 80, 170);
+
     /// The level being played, 1-based; the preference "CurrentLevel".
     int currentLevel = 1;
     bool isPlaying = false;
     int coinEarn = 0;
+    /// The running tutorial's step handler; whoever invokes it checks that it is set.
     TutAction actionOnTut;
+    /// The drop marker's colour for a move, a merge and a swap.
+    Color changeColor = kChangeColor;
+    Color mergeColor = kMergeColor;
+    Color nothingColor = kNothingColor;
+    /// The board of the home scene.
+    Ref<MergeController> mergeController;
     /// The design config (speeds of units and projectiles); the design data's when it wakes.
     std::shared_ptr<ConfigSO> configSO;
     uint32_t matchToken = 1;
@@ -44,6 +59,13 @@ public:
     static bool IsPlaying();
 
     void Awake() override;
+    /// After 200 ms of game time, sets the current level up.
+    void Start() override;
+    /// Sets the current level up: the board is rebuilt from the save and enabled once ready.
+    Task<void> SetUp();
+
+    /// Whether the pointer is over any UI element that takes it (the board's press guard).
+    static bool IsPointerOverUIObject();
 };
 
 }  // namespace fg

@@ -17,6 +17,8 @@
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
+#include "game/merge/BoardSceneSetup.hpp"
+#include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
@@ -111,20 +113,17 @@ void BuildLoading(const GameSceneSettings& settings) {
 }
 
 void BuildHome(const GameSceneSettings& settings) {
-    GameObject::Create("GameController")->AddComponent<GameController>();
-    BattleSceneSetup::Build();
-    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+    // The demo is the scene's battle part alone: no board, and nothing of the home screen
+    // covers the field.
     if (settings.battleDemo) {
+        BattleSceneSetup::Build();
         GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
         return;
     }
+    gc->mergeController = BoardSceneSetup::Build();
+    BattleSceneSetup::Build();
     auto* canvas = MakeCanvas("HomeCanvas", 0);
-    auto* bg = GameObject::Create("Backdrop", canvas);
-    bg->AddComponent<UINode>()->Stretch();
-    bg->AddComponent<UIImage>()->SetSprite("bg_home");
-    MakeImage("Board", canvas, {540, 760}, {960, 620}, "board");
-    MakeImage("Monster", canvas, {330, 760}, {220, 220}, "monster_0");
-    MakeImage("Robot", canvas, {750, 760}, {220, 220}, "robot_0");
     auto* level = MakeLabel("Level", canvas, {540, 1580}, {800, 140}, "Level 1", 96);
     canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level);
 }

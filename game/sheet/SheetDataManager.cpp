@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
-#include "game/data/DesignData.hpp"
 #include "framework/core/SceneInstance.hpp"
+#include "game/data/DesignData.hpp"
 
 namespace fg {
 
@@ -100,11 +101,13 @@ Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, doub
 }
 
 std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::string& body) {
-    nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Error("sheet import: the body is not JSON; the built-in design data is used");
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonInput::Parse(body, &why);
+    if (!parsed) {
+        Log::Errorf("sheet import: the body {}; the built-in design data is used", why);
         return std::nullopt;
     }
+    const nlohmann::json& value = *parsed;
     if (!value.is_array()) {
         Log::Errorf("sheet import: the body is a JSON {}, not an array of sheets; the built-in design data is used",
                     value.type_name());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
@@ -98,6 +99,20 @@ void SimulatedRemoteConfig::Apply(const Outcome& o, const std::function<void(Tas
     if (done) done(result);
 }
 
+std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_view body) {
+    std::string why;
+    std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
+    if (!values) {
+        Log::Warningf("remote config: the server's answer {}", why);
+        return std::nullopt;
+    }
+    if (!values->is_object()) {
+        Log::Warning("remote config: the server's answer is not a JSON object");
+        return std::nullopt;
+    }
+    return values;
+}
+
 void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(TaskOutcome)> done) {
     ++fetchCount;
     if (!scripted.empty()) {
@@ -125,13 +140,10 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
                 Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
-                auto body = nlohmann::json::parse(r.body, nullptr, false);
-                if (!body.is_object()) {
-                    Log::Warning("remote config: the server's answer is not a JSON object");
+                if (std::optional<nlohmann::json> values = ParseAnswer(r.body))
+                    o.values = std::move(*values);
+                else
                     o.kind = Outcome::Kind::Failure;
-                } else {
-                    o.values = std::move(body);
-                }
             }
         }
         self->Apply(o, k);
