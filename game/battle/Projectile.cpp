@@ -51,7 +51,9 @@ void Projectile::Launch(Vec2 dir) {
     rb->AddForceAtPosition(Force(dir), {p.x + 1, p.y}, ForceMode2D::Force);
 }
 
-void Projectile::Active() { gameObject().SetActive(true); }
+void Projectile::Active() {
+    gameObject().SetActive(true);
+}
 
 void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
