@@ -54,8 +54,8 @@ MemoryStore& Memory() {
 
 void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
     // The stored type word comes from the file, which anything may have written.
-    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key, JsonInput::ExcerptText(stored, 20),
-                   kTypeNames[wanted]);
+    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key,
+                   JsonInput::ExcerptText(stored, 20), kTypeNames[wanted]);
 }
 
 template <class T>

@@ -56,7 +56,7 @@ std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     if (!text) return std::nullopt;
     std::string why;
     std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
-    FG_FAIL_IF_RETURN(!value, std::nullopt, "the value under \"{}\" {}; using the default", key, why);
+    if (!value) FG_LOG_ERROR("the value under \"{}\" {}; using the default", key, why);
     return value;
 }
 

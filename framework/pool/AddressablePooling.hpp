@@ -135,8 +135,9 @@ protected:
 private:
     static constexpr LogTag kLogTag{"pool"};
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
-    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request, std::function<bool()> stillWanted,
-                                   std::function<void(T*)> callback, std::function<void()> failed);
+    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
+                                   std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                   std::function<void()> failed);
     bool destroyed = false;
 };
 
@@ -180,8 +181,16 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         handle = Assets::LoadTemplate((*set.refs)[key]);
         (**set.ops)[key] = handle;
     }
-    auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
-    co_await loaded;
+    if ((*set.status)[key] == kLoaded && handle.IsDone()) {
+        // Loaded already: still answered at the next task pass, never inside the call; a plain
+        // pass wait spares the poll (and its captures) that a load in flight needs.
+        co_await Yield();
+    } else {
+        // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice,
+        // which would release the captured handle twice.
+        auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
+        co_await loaded;
+    }
     if (!self) {
         Log::Warningf("a pool was destroyed while a request for key {} waited; the request is dropped", key);
         co_return nullptr;
@@ -310,10 +319,10 @@ void AddressablePooling<T>::Get(int key, std::function<void(T*)> callback) {
 }
 
 template <class T>
-void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted, std::function<void(T*)> callback,
-                                   std::function<void()> failed) {
-    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted), std::move(callback),
-                        std::move(failed)));
+void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted,
+                                   std::function<void(T*)> callback, std::function<void()> failed) {
+    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
+                        std::move(callback), std::move(failed)));
 }
 
 template <class T>
@@ -321,7 +330,8 @@ void AddressablePooling<T>::Refuse(T* /*item*/) {}
 
 template <class T>
 Task<void> AddressablePooling<T>::DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
-                                               std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                               std::function<bool()> stillWanted,
+                                               std::function<void(T*)> callback,
                                                std::function<void()> failed) {
     T* item = co_await std::move(request);
     if (!item) {

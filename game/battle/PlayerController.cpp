@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
@@ -14,7 +15,9 @@ namespace {
 constexpr LogTag kLogTag{"battle"};
 }  // namespace
 
-void PlayerController::Awake() { instance = this; }
+void PlayerController::Awake() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
 
 void PlayerController::SetUp() {
     if (!skillHolder) {

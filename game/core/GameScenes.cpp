@@ -86,13 +86,15 @@ void BuildLoading(const GameSceneSettings& settings) {
 
 void BuildHome(const GameSceneSettings& settings) {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-    BattleSceneSetup::Build();
-    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    // The demo is the scene's battle part alone: no board, and nothing of the home screen
+    // covers the field.
     if (settings.battleDemo) {
+        BattleSceneSetup::Build();
         GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
         return;
     }
     gc->mergeController = BoardSceneSetup::Build();
+    BattleSceneSetup::Build();
 
     HomeLayout level = HomeLayout::Build();
     level.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level.level);

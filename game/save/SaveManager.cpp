@@ -41,13 +41,12 @@ public:
     /// One problem; the text follows the quoted key.
     template <class... A>
     void Add(fmt::format_string<A...> f, A&&... a) {
-        if (++count <= kMaxNotes) Log::Warningf("save: \"{}\"{}", key, fmt::format(f, std::forward<A>(a)...));
+        if (++count <= kMaxNotes) FG_LOG_WARNING("\"{}\"{}", key, fmt::format(f, std::forward<A>(a)...));
     }
     /// Logs how many were not written; true when there was any problem.
     bool Finish() const {
         if (count > kMaxNotes)
-            Log::Warningf("save: \"{}\": {} more problems like these were not listed", key,
-                          count - kMaxNotes);
+            FG_LOG_WARNING("\"{}\": {} more problems like these were not listed", key, count - kMaxNotes);
         return count > 0;
     }
 
@@ -92,7 +91,7 @@ bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
 
 void SaveManager::Start() {
     // Only this component goes: its scene object may carry other services.
-    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent) == InstanceClaim::Refused) return;
+    if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent)) return;
     if (!isInit) {
         isInit = true;
         userData = LoadUserData();

@@ -33,7 +33,7 @@ bool IsAllowedAddress(const std::string& url) {
 }  // namespace
 
 void SheetDataManager::Awake() {
-    if (ClaimSceneInstance(Instance, this) == InstanceClaim::Refused) return;
+    if (!ClaimSceneInstance(Instance, this)) return;
     if (!gameDataConfig) gameDataConfig = DesignData::Load();
     if (!source) source = DesignData::LoadSource();
     // Not awaited: the import runs while the loading scene goes on; it stops with this object.
@@ -102,11 +102,16 @@ Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, doub
 std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::string& body) {
     std::string why;
     std::optional<nlohmann::json> parsed = JsonInput::Parse(body, &why);
-    FG_FAIL_IF_RETURN(!parsed, std::nullopt, "the body {}; the built-in design data is used", why);
+    if (!parsed) {
+        FG_LOG_ERROR("the body {}; the built-in design data is used", why);
+        return std::nullopt;
+    }
     const nlohmann::json& value = *parsed;
-    FG_FAIL_IF_RETURN(!value.is_array(), std::nullopt,
-                      "the body is a JSON {}, not an array of sheets; the built-in design data is used",
-                      value.type_name());
+    if (!value.is_array()) {
+        FG_LOG_ERROR("the body is a JSON {}, not an array of sheets; the built-in design data is used",
+                     value.type_name());
+        return std::nullopt;
+    }
     std::vector<GSheetData> sheets;
     for (size_t i = 0; i < value.size(); ++i) {
         const nlohmann::json& sheet = value[i];

@@ -106,8 +106,14 @@ void SimulatedRemoteConfig::Apply(const Outcome& o, const std::function<void(Tas
 std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_view body) {
     std::string why;
     std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
-    FG_WARN_IF_RETURN(!values, std::nullopt, "the server's answer {}", why);
-    FG_WARN_IF_RETURN(!values->is_object(), std::nullopt, "the server's answer is not a JSON object");
+    if (!values) {
+        FG_LOG_WARNING("the server's answer {}", why);
+        return std::nullopt;
+    }
+    if (!values->is_object()) {
+        FG_LOG_WARNING("the server's answer is not a JSON object");
+        return std::nullopt;
+    }
     return values;
 }
 
