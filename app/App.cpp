@@ -12,15 +12,16 @@
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/Storage.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "framework/art/ArtFactory.hpp"
@@ -36,6 +37,9 @@
 #include "sdk/analytics/RemoteConfigService.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"app"};
+}  // namespace
 namespace {
 
 using Options = CommandLine::Options;
@@ -89,10 +93,8 @@ int RunApp(int argc, char** argv) {
     Log::SetLevel(level);
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
-    if (!EnsureDir(dataDir)) {
-        Log::Errorf("the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
-        return 1;
-    }
+    FG_FAIL_IF_RETURN(!EnsureDir(dataDir), 1,
+                      "the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;

@@ -34,6 +34,7 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "tests/testkit/CountingAllocator.hpp"
 #pragma GCC diagnostic pop
+#include "tests/game/battle/BattleData.hpp"
 
 using namespace fg;
 using Clock = std::chrono::steady_clock;
@@ -91,18 +92,8 @@ struct Battle {
 
         // The standard battle's numbers: 100 hp each, melee 12 damage, shots 10, speed 2,
         // shots at 8 units per second; ranges 1.2 and 6, cooldowns 1 s and 1.5 s (the templates').
-        auto data = std::make_shared<GameDataConfigSO>();
-        data->characterStat = std::make_shared<ObjectStatSO>();
-        data->characterStat->stats.assign(20, ObjectStat{100, 12, 0});
+        auto data = test::InstallBattleData(100, 12, 2, 8);
         data->characterStat->stats[10] = ObjectStat{100, 10, 0};
-        data->levelData = std::make_shared<LevelDataSO>();
-        data->gameConfig = std::make_shared<ConfigSO>();
-        data->gameConfig->movementSpeed = 2;
-        data->gameConfig->projectileSpeed = 8;
-        auto* sheetObj = GameObject::Create("SheetDataManager");
-        sheetObj->SetActive(false);
-        sheetObj->AddComponent<SheetDataManager>()->gameDataConfig = data;
-        sheetObj->SetActive(true);
         game = GameObject::Create("GameController")->AddComponent<GameController>();
         BattleSceneSetup::Build();
         demo = GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
@@ -161,7 +152,7 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
     return r;
 }
 
-void PrintDetail(Battle& b, const Result& r) {
+const char* PrintDetail(Battle& b, const Result& r) {
     int alive[2] = {0, 0}, hp[2] = {0, 0};
     double checksum = 0;
     for (Creature* c : b.demo->Units()) {
@@ -183,11 +174,13 @@ void PrintDetail(Battle& b, const Result& r) {
                 alive[0], alive[1], hp[0], hp[1], b.counts.shotHits + inFlight, b.counts.shotHits,
                 b.counts.meleeHits, inFlight, checksum);
     std::printf("steps=%d sim_s=%.2f winner=%s\n", r.steps, r.steps * kStep, winner);
+    return winner;
 }
 
 void BM_StandardBattle(benchmark::State& state) {
     Log::SetConsole(false);
     std::vector<Result> runs;
+    const char* winner = "draw";
     for (auto _ : state) {
         state.PauseTiming();
         Battle* kept = nullptr;
@@ -195,7 +188,7 @@ void BM_StandardBattle(benchmark::State& state) {
         runs.push_back(Run(42, false, runs.empty() ? &kept : nullptr));
         state.PauseTiming();
         if (kept) {
-            PrintDetail(*kept, runs.back());
+            winner = PrintDetail(*kept, runs.back());
             delete kept;
         }
         state.ResumeTiming();
@@ -207,7 +200,7 @@ void BM_StandardBattle(benchmark::State& state) {
     const Result& first = runs.front();
     const double wall = median * first.steps / 1e6;
     std::printf("fangsgears-battle: units=128 steps=%d sim_s=%.2f wall_s=%.6f ratio=%.1f us_per_step=%.3f winner=%s\n",
-                first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, "see detail");
+                first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, winner);
     std::printf("fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per step\n",
                 runs.size(), median, perStep.front(), perStep.back(),
                 static_cast<double>(first.allocations) / first.steps);

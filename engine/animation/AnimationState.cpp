@@ -4,11 +4,16 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FreeListAllocator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"animation"};
+}  // namespace
 namespace {
 
 // A frame spanning more loops than this skips the rest instead of sending every loop's notices.
@@ -31,7 +36,7 @@ void Guarded(const char* what, F&& f) {
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
     if (track < 0) {
-        Log::Errorf("skeleton: track {} is negative; track 0 used", track);
+        FG_LOG_ERROR("track {} is negative; track 0 used", track);
         track = 0;
     }
     const SkeletonClip* clip = data ? data->FindClip(name) : nullptr;
@@ -40,7 +45,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
         Log::Errorf("skeleton '{}': no animation '{}'", data ? data->name : std::string("(no data)"), name);
         placeholder.name = name;
     }
-    auto entry = std::make_shared<TrackEntry>(data, clip, std::move(placeholder), track, loop, CurrentFrame());
+    auto entry = std::allocate_shared<TrackEntry>(FreeListAllocator<TrackEntry>(), data, clip, std::move(placeholder),
+                                                  track, loop, CurrentFrame());
     if (tracks.size() <= static_cast<size_t>(track)) tracks.resize(static_cast<size_t>(track) + 1);
     if (auto& old = tracks[static_cast<size_t>(track)]) {
         old->ended = true;

@@ -48,6 +48,22 @@ public:
     /// Calls `action` after `seconds` of game time, bound like StartRoutine.
     void Invoke(std::function<void()> action, float seconds);
 
+    /// This component as a T when its type is exactly T (no cast, no RTTI): for the final classes
+    /// that the per-frame walks look for on every object.
+    template <class T>
+    T* As() {
+        return typeKey == TypeKeyOf<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As() const {
+        return typeKey == TypeKeyOf<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+    template <class T>
+    static const void* TypeKeyOf() {
+        static const char key = 0;
+        return &key;
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -63,6 +79,7 @@ private:
     friend class Engine;
     friend struct LifecycleAccess;
     GameObject* owner = nullptr;
+    const void* typeKey = nullptr;  // TypeKeyOf the class it was added as
     uint8_t phases = 0;
     bool isEnabled = true;
     bool awoken = false;

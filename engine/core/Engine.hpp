@@ -93,6 +93,18 @@ public:
         return nullptr;
     }
 
+    /// State that lives exactly as long as this engine, one per `key` (the address of a static
+    /// that the caller owns, so keys never clash), made on first use: the per-type lists and hubs
+    /// that would otherwise be process statics outliving the engine. Freed after the scenes and
+    /// the systems. Main thread.
+    template <class T>
+    T& Keyed(const void* key) {
+        for (auto& e : keyed)
+            if (e.key == key) return *static_cast<T*>(e.value.get());
+        keyed.push_back({key, KeyedValue(new T(), [](void* p) { delete static_cast<T*>(p); })});
+        return *static_cast<T*>(keyed.back().value.get());
+    }
+
     /// Tells every active component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
 
@@ -143,6 +155,12 @@ private:
     void DestroyAllRoutines();
     void CompactComponents();
 
+    using KeyedValue = std::unique_ptr<void, void (*)(void*)>;
+    struct KeyedEntry {
+        const void* key;
+        KeyedValue value;
+    };
+
     std::unique_ptr<Platform> plat;
     TimeState timeState;
     InputState inputState;
@@ -174,6 +192,7 @@ private:
     double lastReal = 0;
     bool first = true;
     bool stepping = false;
+    std::vector<KeyedEntry> keyed;  // last member: the scenes' components may use it as they go
 };
 
 }  // namespace fg

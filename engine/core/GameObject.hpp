@@ -56,6 +56,20 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
+        Attach(std::move(c), UpdatePhasesOf<T>());
+        return raw;
+    }
+    /// As AddComponent, with `configure(component)` run first, before the component's Awake and
+    /// OnEnable (which an active object runs inside this call): the way to set the fields that
+    /// Awake reads, without switching the object off and on.
+    template <class T, class Configure, class... Args>
+    T* AddConfiguredComponent(Configure&& configure, Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
+        static_cast<Component*>(raw)->owner = this;
+        configure(*raw);
         Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
     }
@@ -63,6 +77,13 @@ public:
     T* GetComponent() const {
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
+        return nullptr;
+    }
+    /// GetComponent for a class added exactly as T (a final class): no cast, for per-frame walks.
+    template <class T>
+    T* GetExactComponent() const {
+        for (auto& c : components)
+            if (auto* t = c->template As<T>(); t && !c->destroying) return t;
         return nullptr;
     }
     template <class T>

@@ -15,7 +15,7 @@ constexpr int kStartBars = 5;
 }  // namespace
 
 void HealthBarSpawner::Awake() {
-    if (ClaimSceneInstance(Instance, this) == InstanceClaim::Refused) return;
+    if (!ClaimSceneInstance(Instance, this)) return;
     for (int i = 0; i < kStartBars; ++i)
         if (HealthBar* bar = MakeBar()) healthBarList.emplace_back(bar);
 }
@@ -48,7 +48,8 @@ HealthBar* HealthBarSpawner::GetHealthBar() {
 
 void HealthBarSpawner::Recal(HealthBar* hb) {
     if (!hb) return;
-    if (std::find(healthBarList.begin(), healthBarList.end(), Ref<HealthBar>(hb)) != healthBarList.end()) return;
+    if (std::find(healthBarList.begin(), healthBarList.end(), Ref<HealthBar>(hb)) != healthBarList.end())
+        return;
     hb->transform().SetParent(&transform(), true);
     healthBarList.emplace_back(hb);
 }

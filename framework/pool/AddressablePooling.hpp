@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -132,9 +133,11 @@ protected:
                           bool quietWhenListed = false);
 
 private:
+    static constexpr LogTag kLogTag{"pool"};
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
-    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request, std::function<bool()> stillWanted,
-                                   std::function<void(T*)> callback, std::function<void()> failed);
+    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
+                                   std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                   std::function<void()> failed);
     bool destroyed = false;
 };
 
@@ -178,8 +181,16 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         handle = Assets::LoadTemplate((*set.refs)[key]);
         (**set.ops)[key] = handle;
     }
-    auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
-    co_await loaded;
+    if ((*set.status)[key] == kLoaded && handle.IsDone()) {
+        // Loaded already: still answered at the next task pass, never inside the call; a plain
+        // pass wait spares the poll (and its captures) that a load in flight needs.
+        co_await Yield();
+    } else {
+        // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice,
+        // which would release the captured handle twice.
+        auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
+        co_await loaded;
+    }
     if (!self) {
         Log::Warningf("a pool was destroyed while a request for key {} waited; the request is dropped", key);
         co_return nullptr;
@@ -247,15 +258,10 @@ Task<T*> AddressablePooling<T>::TakeFromFreeList(int key, TemplateSet set) {
 template <class T>
 bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists,
                                              const ReturnNames& names, bool quietWhenListed) {
-    if (!item) {
-        Log::Errorf("{}: no {} to take back", names.who, names.noun);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!item, false, "{}: no {} to take back", names.who, names.noun);
     GameObject& go = ObjectOf(item);
-    if (!HasList(lists, key)) {
-        Log::Errorf("{}: {} has {} {}, which has no list; not taken back", names.who, go.name(), names.keyName, key);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!HasList(lists, key), false, "{}: {} has {} {}, which has no list; not taken back",
+                      names.who, go.name(), names.keyName, key);
     auto& list = lists[key];
     if (std::find(list.begin(), list.end(), item) != list.end()) {
         if (!quietWhenListed)
@@ -313,10 +319,10 @@ void AddressablePooling<T>::Get(int key, std::function<void(T*)> callback) {
 }
 
 template <class T>
-void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted, std::function<void(T*)> callback,
-                                   std::function<void()> failed) {
-    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted), std::move(callback),
-                        std::move(failed)));
+void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted,
+                                   std::function<void(T*)> callback, std::function<void()> failed) {
+    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
+                        std::move(callback), std::move(failed)));
 }
 
 template <class T>
@@ -324,7 +330,8 @@ void AddressablePooling<T>::Refuse(T* /*item*/) {}
 
 template <class T>
 Task<void> AddressablePooling<T>::DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
-                                               std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                               std::function<bool()> stillWanted,
+                                               std::function<void(T*)> callback,
                                                std::function<void()> failed) {
     T* item = co_await std::move(request);
     if (!item) {

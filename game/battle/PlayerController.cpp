@@ -1,7 +1,9 @@
 #include "game/battle/PlayerController.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
@@ -9,12 +11,17 @@
 #include "game/core/GameController.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
-void PlayerController::Awake() { instance = this; }
+void PlayerController::Awake() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
 
 void PlayerController::SetUp() {
     if (!skillHolder) {
-        Log::Warning("player: no skill holder; the skills are left out of this match");
+        FG_LOG_WARNING("no skill holder; the skills are left out of this match");
         return;
     }
     skillHolder = skillHolder->InitNew();
@@ -22,7 +29,7 @@ void PlayerController::SetUp() {
 
 void PlayerController::Skill(int id) {
     if (!skillHolder) {
-        Log::Warningf("player: skill {} asked for without a skill holder", id);
+        FG_LOG_WARNING("skill {} asked for without a skill holder", id);
         return;
     }
     skillHolder->Skill(id, *this);

@@ -19,7 +19,11 @@ namespace fg {
 
 void Projectile::Awake() {
     if (!rb) rb = gameObject().GetComponent<Rigidbody2D>();
-    collider = gameObject().GetComponent<Collider2D>();
+}
+
+Collider2D* Projectile::Collider() {
+    if (!collider) collider = gameObject().GetComponent<Collider2D>();
+    return collider;
 }
 
 void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const ComboHit> h) {
@@ -27,10 +31,10 @@ void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const C
     owner = creature;
     if (rb) rb->SetVelocity({0, 0});
     transform().SetPosition({fromPos.x, fromPos.y, 0});
-    if (collider) {
+    if (Collider2D* mine = Collider()) {
         const Collider2D* own = creature ? creature->gameObject().GetComponent<Collider2D>() : nullptr;
         const uint16_t ownSide = own ? static_cast<uint16_t>(own->categoryBits() & BattleLayers::units) : 0;
-        collider->SetCollisionFilter(BattleLayers::projectiles, static_cast<uint16_t>(BattleLayers::units & ~ownSide));
+        mine->SetCollisionFilter(BattleLayers::projectiles, static_cast<uint16_t>(BattleLayers::units & ~ownSide));
     }
     Active();
 }
@@ -47,7 +51,9 @@ void Projectile::Launch(Vec2 dir) {
     rb->AddForceAtPosition(Force(dir), {p.x + 1, p.y}, ForceMode2D::Force);
 }
 
-void Projectile::Active() { gameObject().SetActive(true); }
+void Projectile::Active() {
+    gameObject().SetActive(true);
+}
 
 void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())

@@ -1,5 +1,6 @@
 #include "game/battle/SkillCallDownSO.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/battle/EffectAbstract.hpp"
@@ -13,6 +14,9 @@
 #include "game/core/GameController.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 std::shared_ptr<SkillSO> SkillCallDownSO::InitNew() const {
     auto copy = std::make_shared<SkillCallDownSO>();
@@ -24,7 +28,7 @@ void SkillCallDownSO::Clone(const SkillSO& so) {
     SkillSO::Clone(so);
     const float value = SkillLevel::CurrentValue(GameUtility::skillCallDownName);
     if (!hit) {
-        Log::Warning("skill: CALL DOWN has no hit record; it deals nothing");
+        FG_LOG_WARNING("CALL DOWN has no hit record; it deals nothing");
         return;
     }
     hit->damage = static_cast<int>(value);

@@ -1,5 +1,6 @@
 #include "game/battle/SkillFreezingField.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/battle/EffectAbstract.hpp"
 #include "framework/core/GameUtility.hpp"
@@ -13,6 +14,9 @@
 #include "game/core/GameController.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 std::shared_ptr<SkillSO> SkillFreezingField::InitNew() const {
     auto copy = std::make_shared<SkillFreezingField>();
@@ -24,7 +28,7 @@ void SkillFreezingField::Clone(const SkillSO& so) {
     SkillSO::Clone(so);
     const float value = SkillLevel::CurrentValue(GameUtility::skillFreezingFieldName);
     if (!hit || hit->listEffects.empty()) {
-        Log::Warning("skill: FREEZING FIELD's hit has no status effect; no freeze is set");
+        FG_LOG_WARNING("FREEZING FIELD's hit has no status effect; no freeze is set");
         return;
     }
     hit->listEffects.front().duration = value;

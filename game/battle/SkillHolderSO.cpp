@@ -1,5 +1,6 @@
 #include "game/battle/SkillHolderSO.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/PlayerController.hpp"
@@ -7,6 +8,9 @@
 #include "game/battle/SkillFreezingField.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 std::shared_ptr<SkillHolderSO> SkillHolderSO::InitNew() const {
     auto copy = std::make_shared<SkillHolderSO>();
@@ -22,7 +26,7 @@ void SkillHolderSO::Clone(const SkillHolderSO& s) {
 
 void SkillHolderSO::Skill(int skillID, PlayerController& team) {
     if (skillID < 0 || static_cast<size_t>(skillID) >= skills.size() || !skills[static_cast<size_t>(skillID)]) {
-        Log::Errorf("skill: no skill {} among {}", skillID, skills.size());
+        FG_LOG_ERROR("no skill {} among {}", skillID, skills.size());
         return;
     }
     skills[static_cast<size_t>(skillID)]->Action(team);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
@@ -27,6 +28,10 @@
 namespace fg {
 
 namespace {
+constexpr LogTag kLogTag{"match"};
+}  // namespace
+
+namespace {
 constexpr const char* kLevelKey = "CurrentLevel";
 }  // namespace
 
@@ -37,7 +42,7 @@ void GameController::Awake() {
     currentLevel = Prefs::GetInt(kLevelKey, 1);
     if (currentLevel < 1) {
         // A stored counter below 1 would read the reward and layout lists before their start.
-        Log::Errorf("match: the stored level {} is below 1; level 1 is played", currentLevel);
+        FG_LOG_ERROR("the stored level {} is below 1; level 1 is played", currentLevel);
         currentLevel = 1;
     }
     if (!configSO)
@@ -100,7 +105,7 @@ float GameController::SecondsInScene() const { return static_cast<float>(Time::t
 int GameController::CoinRewardFor(int level) {
     const std::vector<int>* rewards = configSO ? &configSO->coinRewards : nullptr;
     if (!rewards || rewards->empty()) {
-        if (!clampLogged) Log::Error("match: the design data has no coin rewards; a level pays 0");
+        if (!clampLogged) FG_LOG_ERROR("the design data has no coin rewards; a level pays 0");
         clampLogged = true;
         return 0;
     }
@@ -108,7 +113,7 @@ int GameController::CoinRewardFor(int level) {
     const int row = std::clamp(level, 1, last);
     if (row != level && !clampLogged) {
         // Past the last designed level the last row goes on paying.
-        Log::Warningf("match: level {} has no coin reward of its own; the reward of level {} is used", level, row);
+        FG_LOG_WARNING("level {} has no coin reward of its own; the reward of level {} is used", level, row);
         clampLogged = true;
     }
     return (*rewards)[static_cast<size_t>(row - 1)];
@@ -116,7 +121,7 @@ int GameController::CoinRewardFor(int level) {
 
 Task<void> GameController::SetUp() {
     if (settingUp) {
-        Log::Warning("match: a set-up is already running; this one is ignored");
+        FG_LOG_WARNING("a set-up is already running; this one is ignored");
         co_return;
     }
     settingUp = true;
@@ -127,12 +132,12 @@ Task<void> GameController::SetUp() {
     if (MergeController* b = board.Get())
         Forget(b->Init());
     else
-        Log::Error("match: no board in the home scene; the level is set up without one");
+        FG_LOG_ERROR("no board in the home scene; the level is set up without one");
     Ref<EnemyController> enemy = EnemyController::instance;
     if (EnemyController* e = enemy.Get())
         e->SetUp();
     else
-        Log::Error("match: no enemy team in the home scene; the level has no enemies");
+        FG_LOG_ERROR("no enemy team in the home scene; the level has no enemies");
     if (PlayerController* p = PlayerController::instance.Get()) p->SetUp();
 
     // Board and enemies: each reports ready even when some of its units failed to load; the
@@ -146,7 +151,7 @@ Task<void> GameController::SetUp() {
     co_await ready;
     if (!self) co_return;
     if ((board && !board->isReady) || (enemy && !enemy->isReady))
-        Log::Errorf("match: the {} not ready after {} s; level {} goes on with what arrived",
+        FG_LOG_ERROR("the {} not ready after {} s; level {} goes on with what arrived",
                     board && !board->isReady ? "board is" : "enemies are", kReadyTimeout, currentLevel);
 
     const double adsStart = Time::realtimeSinceStartup();
@@ -156,7 +161,7 @@ Task<void> GameController::SetUp() {
     co_await ads;
     if (!self) co_return;
     if (!AdsUtility::IsInitiated())
-        Log::Warningf("match: the ad service has not started after {} s; going on without ads", kAdsStartTimeout);
+        FG_LOG_WARNING("the ad service has not started after {} s; going on without ads", kAdsStartTimeout);
 
     SetLoadingVisible(false);
     if (MergeController* b = board.Get()) b->Enable();
@@ -166,11 +171,11 @@ Task<void> GameController::SetUp() {
 
 void GameController::Play() {
     if (starting || isPlaying) {
-        Log::Warning("match: Play while a battle starts or runs is ignored");
+        FG_LOG_WARNING("Play while a battle starts or runs is ignored");
         return;
     }
     if (settingUp) {
-        Log::Warning("match: Play during the set-up is ignored");
+        FG_LOG_WARNING("Play during the set-up is ignored");
         return;
     }
     starting = true;
@@ -240,7 +245,7 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
         if (CurrencyManager* wallet = CurrencyManager::Instance.Get())
             wallet->ChangeCoinValue(coinEarn, false);
         else
-            Log::Error("match: no wallet; the level's coins are not paid");
+            FG_LOG_ERROR("no wallet; the level's coins are not paid");
         if (won) {
             ++currentLevel;
             Prefs::SetInt(kLevelKey, currentLevel);
@@ -253,7 +258,7 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
     if (ResultPanel* result = ResultPanel::instance.Get())
         result->SetUp(won);
     else
-        Log::Error("match: no result screen in the home scene");
+        FG_LOG_ERROR("no result screen in the home scene");
 }
 
 void GameController::Clear() {

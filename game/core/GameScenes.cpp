@@ -3,53 +3,53 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "engine/ui/UINode.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "framework/loader/GameInitilizing.hpp"
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
-#include "framework/core/PanelManager.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
-#include "game/ui/HomePanel.hpp"
-#include "game/ui/HomePanelLayout.hpp"
-#include "game/ui/PlayPanel.hpp"
-#include "game/ui/ResultPanel.hpp"
-#include "game/ui/DailyRewardPanel.hpp"
-#include "game/ui/DailyRewardPanelLayout.hpp"
-#include "game/ui/GachaPanel.hpp"
-#include "game/ui/LibraryPanel.hpp"
-#include "game/ui/NewUnitPanel.hpp"
-#include "game/ui/SettingPanel.hpp"
-#include "game/ui/ShopPanel.hpp"
-#include "game/ui/SkillPanel.hpp"
-#include "game/ui/GachaPanelLayout.hpp"
-#include "game/ui/HudLayout.hpp"
-#include "game/ui/LibraryPanelLayout.hpp"
-#include "game/ui/NewUnitPanelLayout.hpp"
-#include "game/ui/NoticeController.hpp"
-#include "game/ui/NoticeDailyReward.hpp"
-#include "game/ui/RatePanel.hpp"
-#include "game/ui/ScreenOpener.hpp"
-#include "game/ui/RatePanelLayout.hpp"
-#include "game/ui/SettingPanelLayout.hpp"
-#include "game/ui/ShopPanelLayout.hpp"
-#include "game/ui/SkillPanelLayout.hpp"
-#include "game/ui/PlayPanelLayout.hpp"
-#include "game/ui/ResultPanelLayout.hpp"
-#include "game/ui/UiKit.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/DailyRewardPanelLayout.hpp"
+#include "game/ui/GachaPanel.hpp"
+#include "game/ui/GachaPanelLayout.hpp"
+#include "game/ui/HomeLayout.hpp"
+#include "game/ui/HomePanel.hpp"
+#include "game/ui/HomePanelLayout.hpp"
+#include "game/ui/HudLayout.hpp"
+#include "game/ui/LibraryPanel.hpp"
+#include "game/ui/LibraryPanelLayout.hpp"
+#include "game/ui/LoadingLayout.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/NewUnitPanelLayout.hpp"
+#include "game/ui/NoticeController.hpp"
+#include "game/ui/NoticeDailyReward.hpp"
+#include "game/ui/PlayPanel.hpp"
+#include "game/ui/PlayPanelLayout.hpp"
+#include "game/ui/ResultPanel.hpp"
+#include "game/ui/RatePanel.hpp"
+#include "game/ui/RatePanelLayout.hpp"
+#include "game/ui/ResultPanelLayout.hpp"
+#include "game/ui/ScreenOpener.hpp"
+#include "game/ui/SettingPanel.hpp"
+#include "game/ui/SettingPanelLayout.hpp"
+#include "game/ui/ShopPanel.hpp"
+#include "game/ui/ShopPanelLayout.hpp"
+#include "game/ui/SkillPanel.hpp"
+#include "game/ui/SkillPanelLayout.hpp"
 
 namespace fg {
 namespace {
@@ -59,74 +59,49 @@ void BuildBoot() { GameObject::Create("GameInitilizing")->AddComponent<GameIniti
 void BuildLoading(const GameSceneSettings& settings) {
     // Services that keep themselves across scenes. The sheet data manager comes first: the save
     // manager and the loading sequence read it.
-    auto* sheetObj = GameObject::Create("SheetDataManager");
-    sheetObj->SetActive(false);
-    auto* sheet = sheetObj->AddComponent<SheetDataManager>();
-    if (!settings.sheetUrl.empty()) {
-        sheet->isUpdateSheet = true;
+    GameObject::Create("SheetDataManager")->AddConfiguredComponent<SheetDataManager>([&](SheetDataManager& sheet) {
+        if (settings.sheetUrl.empty()) return;
+        sheet.isUpdateSheet = true;
         auto source = std::make_shared<SheetSourceDataSO>();
         source->title = "command line";
         source->urlLevelDatas = settings.sheetUrl;
-        sheet->source = source;
-    }
-    sheetObj->SetActive(true);
+        sheet.source = source;
+    });
     GameObject::Create("SaveManager")->AddComponent<SaveManager>();
     GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
 
     auto* fbObj = GameObject::Create("FirebaseManager");
-    fbObj->SetActive(false);
     auto* rc = fbObj->AddComponent<FirebaseRemoteConfig>();
-    fbObj->AddComponent<FirebaseManager>()->remoteConfig = Ref<FirebaseRemoteConfig>(rc);
-    fbObj->SetActive(true);
+    fbObj->AddConfiguredComponent<FirebaseManager>([&](FirebaseManager& fb) { fb.remoteConfig = Ref<FirebaseRemoteConfig>(rc); });
 
     if (settings.sounds) Instantiate(SoundManager::MakeTemplate(settings.sounds));
 
-    // The loading screen.
-    auto* canvas = ui::Canvas("LoadingCanvas", 0);
-    auto* bg = GameObject::Create("Backdrop", canvas);
-    bg->AddComponent<UINode>()->Stretch();
-    bg->AddComponent<UIImage>()->SetSprite("bg_home");
-    ui::Label("Title", canvas, {540, 1240}, {1000, 160}, "Fangs & Gears", 120);
-    ui::Image("Monster", canvas, {380, 900}, {260, 260}, "monster_4");
-    ui::Image("Robot", canvas, {700, 900}, {260, 260}, "robot_4");
-    ui::Image("BarBack", canvas, {540, 560}, {GameLoader::kBarWidth + 16, GameLoader::kBarHeight + 16}, "progress_back");
-    // The fill grows from the bar's left end: its pivot is on the left.
-    auto* fillObj = ui::Node("BarFill", canvas, {540 - GameLoader::kBarWidth / 2, 560}, {0, GameLoader::kBarHeight});
-    fillObj->GetComponent<UINode>()->SetPivot({0, 0.5f});
-    fillObj->GetComponent<UINode>()->SetAnchoredPosition({540 - GameLoader::kBarWidth / 2, 560});
-    auto* fill = fillObj->AddComponent<UIImage>();
-    fill->SetSprite("progress_fill");
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    auto* text = ui::Label("LoadingText", canvas, {540, 470}, {700, 80}, "", 56);
-    text->alignment = TextAlign::Center;
-
-    auto* loaderObj = GameObject::Create("GameLoader", canvas);
-    loaderObj->SetActive(false);
-    auto* loader = loaderObj->AddComponent<GameLoader>();
-    loader->text = Ref<UILabel>(text);
-    loader->progressImg = Ref<UIImage>(fill);
-    loader->loadingText = "Loading";
-    loaderObj->SetActive(true);
+    LoadingLayout screen = LoadingLayout::Build();
+    GameObject::Create("GameLoader", screen.canvas)->AddConfiguredComponent<GameLoader>([&](GameLoader& loader) {
+        loader.text = Ref<UILabel>(screen.loadingText);
+        loader.progressImg = Ref<UIImage>(screen.progressFill);
+        loader.loadingText = "Loading";
+    });
 }
 
 void BuildHome(const GameSceneSettings& settings) {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
-    BattleSceneSetup::Build();
-    // The demo is the scene's battle part alone: nothing of the home screen covers the field.
+    // The demo is the scene's battle part alone: no board, and nothing of the home screen
+    // covers the field.
     if (settings.battleDemo) {
+        BattleSceneSetup::Build();
         GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
         return;
     }
     gc->mergeController = BoardSceneSetup::Build();
+    BattleSceneSetup::Build();
 
-    auto* canvas = ui::Canvas("HomeCanvas", 0);
-    auto* level = ui::Label("Level", canvas, {540, 1860}, {500, 90}, "Level 1", 64);
-    canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level);
+    HomeLayout level = HomeLayout::Build();
+    level.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level.level);
 
     // The screens, each with its own layout; the manager gives each its one-time PostInit.
-    auto* screens = ui::Canvas("ScreenCanvas", 10);
-    auto* results = ui::Canvas("ResultCanvas", 30);
+    GameObject* screens = UIBuilder::Canvas("ScreenCanvas", 10);
+    GameObject* results = UIBuilder::Canvas("ResultCanvas", 30);
     auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     HomePanel* home = HomePanelLayout::Build(screens);
     RatePanel* rate = RatePanelLayout::Build(results);

@@ -1,9 +1,7 @@
 #include "game/core/TutBuyMonster.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"
-#include "game/core/GameController.hpp"
 #include "game/core/TutSteps.hpp"
 #include "game/ui/HomePanel.hpp"
 
@@ -21,22 +19,12 @@ void TutBuyMonster::NextStep(int i) {
             tut::SetShown(home->tutBuyRange, true);
             break;
         case 1:
-            tut::EnableBoard(true);
             tut::SetShown(home->tutBuyRange, false);
             if (UIButton* b = home->buyRangeBtn.Get()) b->gameObject().SetActive(false);
-            tut::SetShown(home->tutFilter, false);
-            tut::SetShown(home->tutDrag, true);
-            tut::ShowPlayInactive(*home);
-            if (GameController* gc = GameController::instance.Get()) gc->isPlaying = false;
-            break;
-        case 2:
-            tut::ActivatePlay(*home);
-            break;
-        case 10:
-            tut::Finish(*home);
-            Log::Error("finish buy monster tut");
+            tut::Purchased(*home);
             break;
         default:
+            tut::LaterStep(*home, i, "finish buy monster tut");
             break;
     }
 }

@@ -1,16 +1,21 @@
 #include "game/core/TutSO.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
 #include "game/core/GameController.hpp"
 
 namespace fg {
 
+namespace {
+constexpr LogTag kLogTag{"match"};
+}  // namespace
+
 bool TutSO::Start(const char* prefKey) {
     if (Prefs::GetInt(prefKey, 0) != 0) return false;
     GameController* gc = GameController::instance.Get();
     if (!gc) {
-        Log::Errorf("tutorial {}: no match controller; not started", prefKey);
+        FG_LOG_ERROR("tutorial {}: no match controller; not started", prefKey);
         return false;
     }
     // Set at the start, not the end: a tutorial broken off by quitting never comes back.

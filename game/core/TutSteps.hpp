@@ -13,12 +13,13 @@ namespace tut {
 void SetShown(const Ref<GameObject>& obj, bool shown);
 /// Hides the play button (step 0).
 void HidePlay(HomePanel& home);
-/// Shows the play button with its button not interactable (step 1).
-void ShowPlayInactive(HomePanel& home);
-/// Makes the play button interactable and hides the drag hint (step 2).
-void ActivatePlay(HomePanel& home);
-/// Shows both buy buttons and frees the tutorial slot (step 10).
-void Finish(HomePanel& home);
+/// What step 1 of both tutorials does once the purchase is made: the board takes the pointer
+/// again, the overlay goes, the drag hint and an inactive play button show, no battle runs.
+void Purchased(HomePanel& home);
+/// Steps 2 and 10, the same in both tutorials: 2 makes the play button interactable and hides the
+/// drag hint; 10 shows both buy buttons, frees the tutorial slot and writes `finishLine`. Other
+/// numbers do nothing.
+void LaterStep(HomePanel& home, int i, const char* finishLine);
 void EnableBoard(bool on);
 
 }  // namespace tut

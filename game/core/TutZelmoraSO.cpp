@@ -1,9 +1,7 @@
 #include "game/core/TutZelmoraSO.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"
-#include "game/core/GameController.hpp"
 #include "game/core/TutSteps.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/ui/HomePanel.hpp"
@@ -24,22 +22,12 @@ void TutZelmoraSO::NextStep(int i) {
             if (MergeController* board = MergeController::instance.Get()) board->SortForTut();
             break;
         case 1:
-            tut::EnableBoard(true);
             if (UIButton* b = home->buyMeleeBtn.Get()) b->gameObject().SetActive(false);
             tut::SetShown(home->buyMeleeTutBtn, false);
-            tut::SetShown(home->tutDrag, true);
-            tut::SetShown(home->tutFilter, false);
-            tut::ShowPlayInactive(*home);
-            if (GameController* gc = GameController::instance.Get()) gc->isPlaying = false;
-            break;
-        case 2:
-            tut::ActivatePlay(*home);
-            break;
-        case 10:
-            tut::Finish(*home);
-            Log::Error("finish zelmora tut");
+            tut::Purchased(*home);
             break;
         default:
+            tut::LaterStep(*home, i, "finish zelmora tut");
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "game/ui/ShopPanel.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
@@ -64,6 +65,7 @@ void CurrencyElement::UpdateInfo(int change) {
 }
 
 void CurrencyElement::OnClick() {
+    if (ShopPanel* shop = ShopPanel::instance.Get()) shop->SetUp();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::clickSFX, 1);
 }
 

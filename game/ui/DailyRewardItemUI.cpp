@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -14,6 +15,9 @@
 #include "game/ui/ScreenKit.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void DailyRewardItemUI::SetUp(int currentDay) {
     canClaim = false;
@@ -23,7 +27,7 @@ void DailyRewardItemUI::SetUp(int currentDay) {
     }
     SaveManager* save = SaveManager::instance.Get();
     if (!save || id < 0 || id >= static_cast<int>(save->userData.dailyState.size())) {
-        Log::Errorf("daily: cell {} has no day in the calendar", id);
+        FG_LOG_ERROR("cell {} has no day in the calendar", id);
         return;
     }
     CanvasGroup* group = cg.Get();
@@ -63,12 +67,12 @@ void DailyRewardItemUI::OnClick() {
 void DailyRewardItemUI::Claim() {
     SaveManager* save = SaveManager::instance.Get();
     if (!save) {
-        Log::Error("daily: no save manager; the claim is not made");
+        FG_LOG_ERROR("no save manager; the claim is not made");
         return;
     }
     int& state = save->userData.dailyState[static_cast<size_t>(id)];
     if (state != 0) {
-        Log::Warningf("daily: day {} was claimed already; nothing more is granted", id);
+        FG_LOG_WARNING("day {} was claimed already; nothing more is granted", id);
         return;
     }
     state = 1;

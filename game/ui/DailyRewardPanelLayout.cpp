@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
@@ -40,7 +41,7 @@ void BuildDay(GameObject* page, DailyRewardPanel* panel, int day, Vec2 pos, Vec2
     GameObject* go = &button->gameObject();
     auto* cell = go->AddComponent<DailyRewardItemUI>();
     cell->id = day;
-    cell->cg = ui::Group(go);
+    cell->cg = UIBuilder::Group(go);
     cell->bg = button->image();
     cell->polygon = ui::Image("Corner", go, {size.x - 40, size.y - 40}, {70, 70}, "day_corner");
     cell->polygon->raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "game/ui/GachaPanel.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
@@ -11,6 +12,9 @@
 #include "game/ui/GachaWheelItem.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void GachaPanel::PostInit() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -37,17 +41,17 @@ void GachaPanel::OnClaimReward() {
     GachaWheel* wheel = gachaWheel.Get();
     GachaWheelItem* item = wheel ? wheel->GetCurrentValue() : nullptr;
     if (!item) {
-        Log::Error("gacha: no selected segment; the reward cannot be granted");
+        FG_LOG_ERROR("no selected segment; the reward cannot be granted");
         return;
     }
     MergeController* board = MergeController::instance.Get();
     if (board) {
         // The board may have filled up while the ad played: the grant then waits for a free tile.
         if (!board->IsAnySlot())
-            Log::Warning("gacha: the board filled up during the ad; the unit waits for a free tile");
+            FG_LOG_WARNING("the board filled up during the ad; the unit waits for a free tile");
         Forget(board->AddMergable(item->type, item->value));
     } else if (SaveManager* save = SaveManager::instance.Get()) {
-        Log::Warning("gacha: no board; the unit waits for a free tile");
+        FG_LOG_WARNING("no board; the unit waits for a free tile");
         auto reward = std::make_shared<PackReward::Reward>();
         reward->type = PackReward::RewardType::unit;
         reward->amount = 1;

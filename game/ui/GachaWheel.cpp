@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -9,9 +10,13 @@
 #include "framework/sound/SoundManager.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/ScreenKit.hpp"
 #include "game/ui/GachaWheelItem.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 int GachaWheel::IndexForAngle(float degrees) {
     int index = static_cast<int>(std::fabs((degrees + 22.5f) / 45.0f));
@@ -20,12 +25,11 @@ int GachaWheel::IndexForAngle(float degrees) {
 
 void GachaWheel::SetUp() {
     isRotating = false;
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+    const ConfigSO* config = ScreenKit::Config();
     std::vector<int> values = config ? config->gachaValues : std::vector<int>{};
     GameUtility::Shuffle(values);
     if (values.size() < items.size())
-        Log::Errorf("gacha: {} levels for {} segments; the missing ones are level 0", values.size(), items.size());
+        FG_LOG_ERROR("{} levels for {} segments; the missing ones are level 0", values.size(), items.size());
     for (size_t i = 0; i < items.size(); ++i)
         if (GachaWheelItem* item = items[i].Get()) item->SetUp(i < values.size() ? values[i] : 0);
     if (GachaWheelItem* item = GetCurrentValue()) item->Deselect();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/Storage.hpp"
@@ -27,6 +28,10 @@
 #include "game/ui/SkillPanel.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 namespace {
 
@@ -86,11 +91,11 @@ Task<void> HomePanel::SetUpThenTutorial() {
     Ref<HomePanel> self(this);
     GameController* gc = GameController::instance.Get();
     if (!gc) {
-        Log::Error("home: no match controller; the level is not set up");
+        FG_LOG_ERROR("no match controller; the level is not set up");
         co_return;
     }
     if (gc->IsSettingUp()) {
-        Log::Warning("home: a set-up is already running; this one is ignored");
+        FG_LOG_WARNING("a set-up is already running; this one is ignored");
         co_return;
     }
     Task<void> setUp = gc->SetUp();
@@ -185,7 +190,7 @@ void HomePanel::Buy(TypeAttack type, bool tutButton) {
     SaveManager* save = SaveManager::instance.Get();
     CurrencyManager* wallet = CurrencyManager::Instance.Get();
     if (!save || !wallet) {
-        Log::Error("home: no save or wallet; nothing is bought");
+        FG_LOG_ERROR("no save or wallet; nothing is bought");
         return;
     }
     int& index = range ? save->userData.rangePriceIndex : save->userData.meleePriceIndex;
@@ -214,7 +219,7 @@ Task<void> HomePanel::OnBuy(TypeAttack type, int multi) {
     }
     MergeController* board = MergeController::instance.Get();
     if (!board) {
-        Log::Error("home: no board; the purchase waits among the stored rewards");
+        FG_LOG_ERROR("no board; the purchase waits among the stored rewards");
         if (SaveManager* save = SaveManager::instance.Get())
             for (const auto& r : copies) save->StoreMergableData(r);
         co_return;

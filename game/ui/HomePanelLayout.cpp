@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
@@ -77,7 +78,7 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
 
     // The overlay goes first, under the buttons: it keeps the pointer off the board and nothing
     // else.
-    auto* filter = ui::Stretched("TutFilter", root)->AddComponent<UIImage>();
+    UIImage* filter = UIBuilder::Image("TutFilter", root, UILayout::Stretch());
     filter->color = Color::Clear();
     home->tutFilter = &filter->gameObject();
 

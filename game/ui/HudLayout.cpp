@@ -1,6 +1,8 @@
 #include "game/ui/HudLayout.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UIBuilder.hpp"
+#include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "game/ui/CoinFly.hpp"
@@ -20,16 +22,20 @@ HudLayout::Hud HudLayout::Build() {
     Hud hud;
     GameObject* coinCanvas = ui::Canvas("CoinCanvas", kCoinOrder);
     hud.coinPanel = ui::Node("CoinPanel", coinCanvas, {200, 1850}, {330, 96});
-    // Built inactive: the display reads its label when it is enabled.
-    hud.coinPanel->SetActive(false);
-    ui::Image("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
+    // The whole panel is the display's button: a tap opens the shop.
+    UIButton* tap = ui::Button("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
     UIImage* coinIcon = ui::Image("Icon", hud.coinPanel, {50, 48}, {84, 84}, "coin");
     UILabel* value = ui::Label("Value", hud.coinPanel, {200, 48}, {230, 80}, "0", 56);
     value->alignment = TextAlign::Left;
-    hud.coinDisplay = hud.coinPanel->AddComponent<CurrencyElement>();
-    hud.coinDisplay->type = CurrencyType::coin;
-    hud.coinDisplay->valueTmp = value;
-    hud.coinPanel->SetActive(true);
+    // Configured before it wakes: the display reads its label when it is enabled.
+    hud.coinDisplay = UIBuilder::Add<CurrencyElement>(hud.coinPanel, [value](CurrencyElement& e) {
+        e.type = CurrencyType::coin;
+        e.valueTmp = value;
+    });
+    Ref<CurrencyElement> display(hud.coinDisplay);
+    tap->onClick.ConnectForever([display] {
+        if (CurrencyElement* d = display.Get()) d->OnClick();
+    });
 
     GameObject* flyCanvas = ui::Canvas("CoinFlyCanvas", kFlyOrder);
     hud.coinFly = flyCanvas->AddComponent<CoinFly>();
@@ -46,8 +52,9 @@ HudLayout::Hud HudLayout::Build() {
     }
 
     GameObject* coverCanvas = ui::Canvas("LoadingCoverCanvas", kCoverOrder);
-    hud.loadingCover = ui::Stretched("LoadingCover", coverCanvas);
-    hud.loadingCover->AddComponent<UIImage>()->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
+    UIImage* cover = UIBuilder::Image("LoadingCover", coverCanvas, UILayout::Stretch());
+    cover->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
+    hud.loadingCover = &cover->gameObject();
     ui::Label("Text", hud.loadingCover, {540, 960}, {800, 120}, "Loading...", 72);
     return hud;
 }

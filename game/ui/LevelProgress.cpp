@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -14,6 +15,8 @@
 
 namespace fg {
 namespace {
+
+constexpr LogTag kLogTag{"screen"};
 
 constexpr int kGroup = 7;
 
@@ -48,7 +51,7 @@ void LevelProgress::SetUp() {
             if (bigUnitId >= 0 && bigUnitId < static_cast<int>(iconBoss.size()))
                 SetLook(boss, iconBoss[static_cast<size_t>(bigUnitId)]);
             else
-                Log::Errorf("level strip: no boss icon for unit kind {}", bigUnitId);
+                FG_LOG_ERROR("no boss icon for unit kind {}", bigUnitId);
         }
     }
     Panel::SetUp();

@@ -1,5 +1,6 @@
 #include "game/ui/LibraryPanel.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -9,6 +10,9 @@
 #include "game/ui/ScreenKit.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void LibraryPanel::PostInit() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -32,7 +36,7 @@ void LibraryPanel::Tab(int index) {
         if (j < static_cast<int>(list.size()))
             img->SetSprite(list[static_cast<size_t>(j)]);
         else
-            Log::Errorf("library: no sprite for level {}", j);
+            FG_LOG_ERROR("no sprite for level {}", j);
     }
     ScreenKit::SelectTab(melee ? monsterBtn.Get() : cyberBtn.Get(), melee ? cyberBtn.Get() : monsterBtn.Get());
 }

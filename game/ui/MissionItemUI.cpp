@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -19,12 +20,13 @@
 namespace fg {
 namespace {
 
+constexpr LogTag kLogTag{"screen"};
+
 /// The row's coins; 0 with an error when the config has no entry for it.
 int RewardOf(int id) {
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+    const ConfigSO* config = ScreenKit::Config();
     if (!config || id < 0 || id >= static_cast<int>(config->sumRewards.size())) {
-        Log::Errorf("missions: no coin reward for row {}", id);
+        FG_LOG_ERROR("no coin reward for row {}", id);
         return 0;
     }
     return config->sumRewards[static_cast<size_t>(id)];
@@ -59,7 +61,7 @@ void MissionItemUI::SetUp() {
 void MissionItemUI::SetUp(const std::array<int, 8>& states, int maxSum) {
     DailyRewardPanel* panel = DailyRewardPanel::instance.Get();
     if (id < 0 || id >= static_cast<int>(states.size())) {
-        Log::Errorf("missions: row {} has no state", id);
+        FG_LOG_ERROR("row {} has no state", id);
         return;
     }
     UIImage* back = bg.Get();

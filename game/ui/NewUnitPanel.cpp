@@ -1,5 +1,6 @@
 #include "game/ui/NewUnitPanel.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/animation/SkeletonGraphic.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -12,6 +13,9 @@
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void NewUnitPanel::PostInit() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -31,14 +35,14 @@ void NewUnitPanel::SetUp(int index) {
         if (UILabel* t = dmgText.Get()) t->text = std::to_string(row.atk);
         if (UILabel* t = hpText.Get()) t->text = std::to_string(row.hp);
     } else {
-        Log::Errorf("new unit: no stats for unit kind {}", index);
+        FG_LOG_ERROR("no stats for unit kind {}", index);
     }
     const int r = Random::Range(1, 3);
     Panel::SetUp();
     SkeletonGraphic* figure = skeletonGraphic.Get();
     if (!figure) return;
     if (index < 0 || index >= static_cast<int>(skeletonDataAssets.size())) {
-        Log::Errorf("new unit: no figure for unit kind {}", index);
+        FG_LOG_ERROR("no figure for unit kind {}", index);
         return;
     }
     figure->skeletonData = skeletonDataAssets[static_cast<size_t>(index)];

@@ -1,5 +1,6 @@
 #include "game/ui/RatePanel.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -13,6 +14,9 @@
 #include "game/ui/ScreenKit.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void RatePanel::PostInit() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -74,7 +78,7 @@ void RatePanel::ReturnHome(bool rated) {
         });
     if (!gc) return;
     if (gc->IsSettingUp()) {
-        Log::Warning("rate: a set-up is already running; home is not set up again");
+        FG_LOG_WARNING("a set-up is already running; home is not set up again");
         return;
     }
     gc->Clear();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -20,6 +21,10 @@
 #include "game/ui/LuckyWheel.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void ResultPanel::PostInit() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -127,7 +132,7 @@ void ResultPanel::OnGoHome() {
     GameController* gc = GameController::instance.Get();
     if (!gc) return;
     if (gc->IsSettingUp()) {
-        Log::Warning("result: a set-up is already running; home is not set up again");
+        FG_LOG_WARNING("a set-up is already running; home is not set up again");
         return;
     }
     gc->Clear();

@@ -1,6 +1,7 @@
 #include "game/ui/ResultPanelLayout.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
@@ -27,7 +28,7 @@ ResultPanel* ResultPanelLayout::Build(GameObject* canvas) {
     Ref<ResultPanel> self(panel);
 
     // The dim backdrop takes the pointer: nothing behind the result reacts.
-    ui::Stretched("Dim", root)->AddComponent<UIImage>()->color = Color{0, 0, 0, 0.6f};
+    UIBuilder::Image("Dim", root, UILayout::Stretch())->color = Color{0, 0, 0, 0.6f};
     ui::Image("Panel", root, {540, 1000}, {960, 1320}, "panel");
     panel->bannerImg = ui::Image("Banner", root, {540, 1600}, {800, 240}, "banner_win");
     panel->coinText = ui::Label("Coins", root, {540, 1430}, {800, 90}, "COLLECT +0", 64);

@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/core/GameController.hpp"
+#include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
 
@@ -23,6 +24,11 @@ void ScreenKit::SelectTab(UIButton* selected, UIButton* other) {
     };
     look(selected, active, false);
     look(other, inactive, true);
+}
+
+const ConfigSO* ScreenKit::Config() {
+    SheetDataManager* sheets = SheetDataManager::Instance.Get();
+    return sheets ? sheets->gameConfig().get() : nullptr;
 }
 
 void ScreenKit::Show(const Ref<GameObject>& object, bool shown) {

@@ -5,6 +5,7 @@
 
 namespace fg {
 
+class ConfigSO;
 class GameObject;
 class UIButton;
 
@@ -15,6 +16,8 @@ public:
     /// The selected tab gets the match controller's active sprite and is not interactable; the
     /// other one gets the inactive sprite and is interactable. Missing buttons are skipped.
     static void SelectTab(UIButton* selected, UIButton* other);
+    /// The design config of the loaded design data, or null before it exists.
+    static const ConfigSO* Config();
     /// Activates or deactivates the object when there is one.
     static void Show(const Ref<GameObject>& object, bool shown);
 };

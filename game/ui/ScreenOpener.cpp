@@ -1,5 +1,6 @@
 #include "game/ui/ScreenOpener.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "game/core/GameController.hpp"
@@ -14,6 +15,9 @@
 #include "game/ui/SkillPanel.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 std::vector<std::string> ScreenOpener::Names() {
     return {"rate", "daily", "missions", "gacha", "shop", "skill", "library", "newunit", "settings"};
@@ -42,11 +46,11 @@ bool ScreenOpener::Open(const std::string& name) {
     else if (name == "newunit") panel = NewUnitPanel::instance.Get();
     else if (name == "settings") panel = SettingPanel::Instance.Get();
     else {
-        Log::Errorf("screens: no screen named '{}' (use {})", name, kNames);
+        FG_LOG_ERROR("no screen named '{}' (use {})", name, kNames);
         return false;
     }
     if (!panel) {
-        Log::Errorf("screens: '{}' is not in this scene", name);
+        FG_LOG_ERROR("'{}' is not in this scene", name);
         return false;
     }
     if (name == "newunit")

@@ -3,7 +3,7 @@
 // in a preference (1 = on). Sound and music also switch the sound manager at once. Nothing in
 // the game vibrates the device, so the vibration switch only keeps its preference.
 #include "engine/core/Object.hpp"
-#include "engine/core/Signal.hpp"
+#include "engine/core/EngineSignal.hpp"
 #include "framework/core/Panel.hpp"
 
 namespace fg {
@@ -28,8 +28,8 @@ public:
     int w = 1080;
     int h = 1920;
     int refresh = 60;
-    /// Nothing raises it.
-    Signal<void(bool)> onGraphicChanged;
+    /// The graphics setting changed; nothing raises it.
+    static inline EngineSignal<void(bool)> onGraphicChanged;
 
     void PostInit() override;
     void SetUp() override;

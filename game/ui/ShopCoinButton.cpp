@@ -1,21 +1,25 @@
 #include "game/ui/ShopCoinButton.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/ScreenKit.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
 
 void ShopCoinButton::BuyWithAds() {
     AdsUtility::ShowRewardedAds("Shop", [] {
-        SheetDataManager* sheets = SheetDataManager::Instance.Get();
-        const ConfigSO* config = sheets ? sheets->gameConfig().get() : nullptr;
+        const ConfigSO* config = ScreenKit::Config();
         CurrencyManager* wallet = CurrencyManager::Instance.Get();
         if (!config || config->coinShopRewards.empty() || !wallet) {
-            Log::Error("shop: no coin amount or no wallet; the offer pays nothing");
+            FG_LOG_ERROR("no coin amount or no wallet; the offer pays nothing");
             return;
         }
         wallet->ChangeCoinValue(config->coinShopRewards.front(), true);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Storage.hpp"
@@ -18,10 +19,7 @@
 namespace fg {
 namespace {
 
-const ConfigSO* Config() {
-    SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    return sheets ? sheets->gameConfig().get() : nullptr;
-}
+constexpr LogTag kLogTag{"screen"};
 
 void SetText(const Ref<UILabel>& label, const std::string& text) {
     if (UILabel* l = label.Get()) l->text = text;
@@ -43,15 +41,15 @@ void SkillItemUI::SetUp() {
     SaveManager* save = SaveManager::instance.Get();
     const SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
     if (!saved) {
-        Log::Warningf("skills: no saved record of \"{}\"; its row stays as laid out", skillName);
+        FG_LOG_WARNING("no saved record of \"{}\"; its row stays as laid out", skillName);
         return;
     }
     SetText(skillNameText, saved->name);
     SetText(skillLevelText, "LEVEL " + std::to_string(saved->level + 1));
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!design) {
-        Log::Warningf("skills: no design record of \"{}\"", skillName);
+        FG_LOG_WARNING("no design record of \"{}\"", skillName);
         return;
     }
     if (UIImage* i = icon.Get()) i->SetSprite(design->icon);
@@ -101,7 +99,7 @@ void SkillItemUI::SetUp() {
 void SkillItemUI::OnClick() {
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!saved || !design) return;
     const SkillData::SkillUpgradeCost* cost = design->CostAt(saved->level);
@@ -129,11 +127,11 @@ void SkillItemUI::OnAdWatched() {
     // Read again: the ad may come back after the row moved on.
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = Config();
+    const ConfigSO* config = ScreenKit::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     const SkillData::SkillUpgradeCost* cost = saved && design ? design->CostAt(saved->level) : nullptr;
     if (!cost || cost->type != SkillUpgradeCostType::ads) {
-        Log::Warningf("skills: an ad for \"{}\" came back after its level no longer asks for ads", skillName);
+        FG_LOG_WARNING("an ad for \"{}\" came back after its level no longer asks for ads", skillName);
         return;
     }
     saved->totalAds += 1;

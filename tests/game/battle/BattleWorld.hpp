@@ -15,6 +15,7 @@
 #include "game/core/GameController.hpp"
 #include "game/data/GameDataConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "tests/game/battle/BattleData.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
 namespace fg::test {
@@ -28,17 +29,7 @@ public:
         // A win stores the next level; without a save the preference lives on in memory, so
         // every world starts at level 1 again.
         Prefs::DeleteKey("CurrentLevel");
-        data = std::make_shared<GameDataConfigSO>();
-        data->characterStat = std::make_shared<ObjectStatSO>();
-        data->characterStat->stats.assign(20, ObjectStat{hp, atk, 0});
-        data->levelData = std::make_shared<LevelDataSO>();
-        data->gameConfig = std::make_shared<ConfigSO>();
-        data->gameConfig->movementSpeed = 2;
-        data->gameConfig->projectileSpeed = 8;
-        auto* sheetObj = GameObject::Create("SheetDataManager");
-        sheetObj->SetActive(false);
-        sheetObj->AddComponent<SheetDataManager>()->gameDataConfig = data;
-        sheetObj->SetActive(true);
+        data = InstallBattleData(hp, atk, 2, 8);
         game = GameObject::Create("GameController")->AddComponent<GameController>();
         auto teams = BattleSceneSetup::Build();
         player = teams.player;

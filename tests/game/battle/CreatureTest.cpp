@@ -172,5 +172,21 @@ TEST(CreatureTest, ThinksOnlyWhileTheMatchRuns) {
     EXPECT_EQ(me->movement->rb->velocity(), (Vec2{0, 0}));
 }
 
+TEST(CreatureTest, WithNoEnemyLeftAWalkingUnitKeepsItsVelocity) {
+    BattleWorld w;
+    Creature* me = w.Spawn(0, false, {0, 0});
+    Creature* foe = w.Spawn(0, true, {3, 8});
+    w.StartFight();
+    w.Step(2);
+    const Vec2 walking = me->movement->rb->velocity();
+    ASSERT_GT(walking.Length(), 1.0f);
+    foe->Hurt(1000, nullptr);
+    w.Step(20);  // "Die" still plays: the match runs, nobody is left to fight
+    EXPECT_TRUE(w.game->isPlaying);
+    EXPECT_FALSE(me->target);
+    EXPECT_EQ(me->movement->rb->velocity(), walking);
+    EXPECT_FALSE(me->actionHolder->isActivating);
+}
+
 }  // namespace
 }  // namespace fg::test

@@ -9,6 +9,7 @@
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "game/battle/ActionHolderSO.hpp"
 #include "game/battle/AnimControl.hpp"
+#include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Projectile.hpp"
 #include "game/battle/ProjectileLightning.hpp"
@@ -149,6 +150,26 @@ TEST(ProjectileTest, ADamageNumberTakesItsColourAtTheHit) {
     ASSERT_TRUE(number && number->gameObject().activeSelf());
     EXPECT_EQ((Color{number->text->color.r, number->text->color.g, number->text->color.b, 1}), atHit);
     EXPECT_EQ(number->text->text, "10");
+}
+
+TEST(ProjectileTest, EveryShotHitsAStandingEnemyWhetherTheShotIsNewOrReused) {
+    BattleWorld w(100000, 10);
+    std::vector<Creature*> shooters;
+    for (int i = 0; i < 4; ++i) shooters.push_back(w.Spawn(10, false, {-3.0f + 2.0f * static_cast<float>(i), -3}));
+    Creature* foe = w.Spawn(0, true, {0, 5});
+    int hits = 0;
+    for (Creature* s : shooters) CharacterExtension::GetAttackHandler(*s).onAttack.ConnectForever([&] { ++hits; });
+    w.StartFight();
+    for (int i = 0; i < 600; ++i) {
+        foe->isCC = true;  // it stands still and never strikes back
+        w.Step();
+    }
+    int flying = 0;
+    for (Transform* c : ProjectileAddressable::instance->transform().Children())
+        if (c->gameObject().activeSelf()) ++flying;
+    EXPECT_GE(hits, 12);  // three rounds at least: most shots are reused ones
+    EXPECT_LE(flying, 4);  // only the last round may still be on its way
+    EXPECT_EQ(foe->currentHp, 100000 - 10 * hits);
 }
 
 }  // namespace

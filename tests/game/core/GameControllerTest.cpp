@@ -22,12 +22,6 @@ namespace {
 
 bool ResultShown() { return ResultPanel::instance && ResultPanel::instance->gameObject().activeInHierarchy(); }
 
-/// A world past the first-launch tutorials, at home.
-void SkipTutorials() {
-    Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
-    Prefs::SetInt(TutZelmoraSO::kPrefKey, 1);
-}
-
 TEST(GameControllerTest, OutcomeTable) {
     struct Case {
         const char* what;
@@ -46,7 +40,7 @@ TEST(GameControllerTest, OutcomeTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorld w;
-        SkipTutorials();
+        GameWorld::SkipTutorials();
         ASSERT_TRUE(w.ReachHome());
         GameController* gc = w.Game();
         const std::vector<int>& rewards = gc->configSO->coinRewards;
@@ -88,7 +82,7 @@ TEST(GameControllerTest, OutcomeTable) {
 
 TEST(GameControllerTest, AStoredLevelBelowOneIsPlayedAsLevelOne) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     Prefs::SetInt("CurrentLevel", 0);
     w.Relaunch();
@@ -105,7 +99,7 @@ TEST(GameControllerTest, SetUpGatingTable) {
         GameWorldOptions o;
         o.adsNeverStart = hold == Hold::Ads;
         GameWorld w(o);
-        SkipTutorials();
+        GameWorld::SkipTutorials();
         // Up to the set-up: the home scene's first frames.
         ASSERT_TRUE(w.harness->StepUntil([&w] { return w.Game() && w.Game()->IsSettingUp(); }, 2000));
         GameController* gc = w.Game();
@@ -132,7 +126,7 @@ TEST(GameControllerTest, SetUpGatingTable) {
 TEST(GameControllerTest, SetUpNeverHangs) {
     {
         GameWorld w;
-        SkipTutorials();
+        GameWorld::SkipTutorials();
         ASSERT_TRUE(w.ReachHome());
         auto& layouts = SheetDataManager::Instance->levelDatas()->levelDatas;
         const auto kept = layouts;
@@ -147,7 +141,7 @@ TEST(GameControllerTest, SetUpNeverHangs) {
 
 TEST(GameControllerTest, QuittingDuringPlaysWaitStartsNoBattle) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     GameController* gc = w.Game();
     w.Click(w.Home()->startBtn.Get());
@@ -170,7 +164,7 @@ TEST(GameControllerTest, QuittingDuringPlaysWaitStartsNoBattle) {
 
 TEST(GameControllerTest, PlayCancelsADragInProgress) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     MergeController* board = w.Board();
     Mergable* unit = board->GetMergable(0, 2);
@@ -189,7 +183,7 @@ TEST(GameControllerTest, PlayCancelsADragInProgress) {
 
 TEST(GameControllerTest, OneSetUpAtATime) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     const std::vector<MergableData> saved = SaveFile::Load<std::vector<MergableData>>("MergeData", {});
     // Replay pressed twice in one frame, then once more while the set-up runs.

@@ -91,8 +91,7 @@ TEST(TutorialTest, MergeTutorialSteps) {
 
 TEST(TutorialTest, ATutorialStartsOncePerInstallation) {
     GameWorld w;
-    Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
-    Prefs::SetInt(TutZelmoraSO::kPrefKey, 1);
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     EXPECT_FALSE(w.Game()->actionOnTut);
     EXPECT_FALSE(w.Home()->RunningTutorial());
@@ -104,8 +103,7 @@ TEST(TutorialTest, ATutorialStartsOncePerInstallation) {
 // The board's drop handling raises step 2 for a move or merge, never for a swap.
 TEST(TutorialTest, ASwapDoesNotAdvanceAMoveDoes) {
     GameWorld w;
-    Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
-    Prefs::SetInt(TutZelmoraSO::kPrefKey, 1);
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     std::vector<int> steps;
     w.Game()->actionOnTut = [&steps](int i) { steps.push_back(i); };

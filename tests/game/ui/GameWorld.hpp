@@ -12,6 +12,7 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -85,6 +86,12 @@ public:
         Storage::Close();
         Storage::Open(DataDir());
         Launch();
+    }
+
+    /// The player is past both first-launch tutorials.
+    static void SkipTutorials() {
+        Prefs::SetInt("TutBuyMonster", 1);
+        Prefs::SetInt("TutZelmora", 1);
     }
 
     const std::filesystem::path& DataDir() const { return options.dataDir.empty() ? dir.Path() : options.dataDir; }

@@ -14,11 +14,6 @@
 namespace fg::test {
 namespace {
 
-void SkipTutorials() {
-    Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
-    Prefs::SetInt(TutZelmoraSO::kPrefKey, 1);
-}
-
 int Price(int index) { return SheetDataManager::Instance->GetPrice(index); }
 
 void SetCoins(GameWorld& w, int coins) {
@@ -54,7 +49,7 @@ TEST(HomePanelTest, PriceTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorld w;
-        SkipTutorials();
+        GameWorld::SkipTutorials();
         ASSERT_TRUE(w.ReachHome());
         HomePanel* home = w.Home();
         w.Save()->userData.rangePriceIndex = 3;
@@ -70,7 +65,7 @@ TEST(HomePanelTest, PriceTable) {
 
 TEST(HomePanelTest, ACoinPurchasePaysTheOldPriceAndSavesEverythingInOneStep) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     HomePanel* home = w.Home();
     const int coins = w.Coins();
@@ -95,7 +90,7 @@ TEST(HomePanelTest, ACoinPurchasePaysTheOldPriceAndSavesEverythingInOneStep) {
 
 TEST(HomePanelTest, ARewardedPurchaseGivesTwiceTheUnitsAndCostsNothing) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     HomePanel* home = w.Home();
     SetCoins(w, Price(0));
@@ -131,7 +126,7 @@ TEST(HomePanelTest, ARewardedPurchaseDuringTheBuyTutorialAdvancesIt) {
 
 TEST(HomePanelTest, NoRewardedAdReadyBuysNothing) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     SetCoins(w, 0);
     w.mediation->ScriptShow(RewardedAdOutcome::ClosedEarly);
@@ -144,7 +139,7 @@ TEST(HomePanelTest, NoRewardedAdReadyBuysNothing) {
 
 TEST(HomePanelTest, BuyMeleeWorksWhileClosingBuyRangeDoesNot) {
     GameWorld w;
-    SkipTutorials();
+    GameWorld::SkipTutorials();
     ASSERT_TRUE(w.ReachHome());
     HomePanel* home = w.Home();
     home->isClosing = true;

@@ -29,8 +29,7 @@ TEST(LuckyWheelTest, IndexTable) {
 
 struct ResultWorld {
     ResultWorld() {
-        Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
-        Prefs::SetInt(TutZelmoraSO::kPrefKey, 1);
+        GameWorld::SkipTutorials();
         EXPECT_TRUE(w.ReachHome());
     }
     /// A win of the current level, then the result screen.
