@@ -47,7 +47,9 @@ void Creature::Awake() {
     collider = gameObject().GetComponent<Collider2D>();
 }
 
-void Creature::Start() { trans = &transform(); }
+void Creature::Start() {
+    trans = &transform();
+}
 
 void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     isDead = false;
@@ -183,6 +185,8 @@ void Creature::Fight() {
     if (HealthBar* bar = hb.Get()) bar->Active();
 }
 
-void Creature::SetSize(float size) { transform().SetLocalScale({size, size, size}); }
+void Creature::SetSize(float size) {
+    transform().SetLocalScale({size, size, size});
+}
 
 }  // namespace fg

@@ -1,6 +1,7 @@
 #include "game/battle/PlayerController.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
@@ -8,7 +9,9 @@
 
 namespace fg {
 
-void PlayerController::Awake() { instance = this; }
+void PlayerController::Awake() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
 
 void PlayerController::OnArmyDead(Creature* /*creature*/) {
     GameController* gc = GameController::instance.Get();

@@ -30,7 +30,8 @@ void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const C
     if (collider) {
         const Collider2D* own = creature ? creature->gameObject().GetComponent<Collider2D>() : nullptr;
         const uint16_t ownSide = own ? static_cast<uint16_t>(own->categoryBits() & BattleLayers::units) : 0;
-        collider->SetCollisionFilter(BattleLayers::projectiles, static_cast<uint16_t>(BattleLayers::units & ~ownSide));
+        collider->SetCollisionFilter(BattleLayers::projectiles,
+                                     static_cast<uint16_t>(BattleLayers::units & ~ownSide));
     }
     Active();
 }
@@ -47,7 +48,9 @@ void Projectile::Launch(Vec2 dir) {
     rb->AddForceAtPosition(Force(dir), {p.x + 1, p.y}, ForceMode2D::Force);
 }
 
-void Projectile::Active() { gameObject().SetActive(true); }
+void Projectile::Active() {
+    gameObject().SetActive(true);
+}
 
 void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())

@@ -3,11 +3,12 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/merge/MergeController.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/data/ConfigSO.hpp"
+#include "game/merge/MergeController.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
@@ -15,7 +16,7 @@ namespace fg {
 Ref<GameController> GameController::instance;
 
 void GameController::Awake() {
-    instance = Ref<GameController>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     currentLevel = Prefs::GetInt("CurrentLevel", 1);
     if (!configSO)
         if (SheetDataManager* sheet = SheetDataManager::Instance.Get()) configSO = sheet->gameConfig();
@@ -52,7 +53,7 @@ void GameController::Clear() {
 }
 
 void GameController::Start() {
-    instance = Ref<GameController>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     StartRoutine([](GameController* self) -> Task<void> {
         co_await Delay(0.2);
         Task<void> setUp = self->SetUp();
@@ -72,6 +73,8 @@ Task<void> GameController::SetUp() {
     if (MergeController* b = board.Get()) b->Enable();
 }
 
-bool GameController::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
+bool GameController::IsPointerOverUIObject() {
+    return EventSystem::IsPointerOverUI();
+}
 
 }  // namespace fg
