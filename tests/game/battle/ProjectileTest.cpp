@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/TrackEntry.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -118,23 +120,44 @@ TEST(ProjectileTest, AShotFromADeadOwnerStillDealsTheOwnersDamage) {
     EXPECT_EQ(foe->currentHp, 960);
 }
 
-TEST(ProjectileTest, LateArrivalsAfterAClearGoStraightBack) {
-    BattleWorld w(1000, 40);
+TEST(ProjectileTest, AShotThatArrivesTooLateGoesStraightBack) {
+    struct Case {
+        const char* name;
+        std::function<void(BattleWorld&, Creature* shooter)> meanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"the match was cleared", [](BattleWorld& w, Creature*) { w.game->Clear(); }},
+        {"the shooter died", [](BattleWorld&, Creature* s) { s->Hurt(100000, nullptr); }},
+        {"the shooter left play", [](BattleWorld&, Creature* s) { s->Deactive(); }},
+        {"the shooter has no target", [](BattleWorld&, Creature* s) { s->target.Reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorld w(1000, 40);
+        Assets::SetLatencyFrames(3);
+        Creature* shooter = w.Spawn(10, false, {0, 0});
+        Creature* foe = w.Spawn(0, true, {0, 4});
+        shooter->target = foe;
+        auto* action = dynamic_cast<RangeNormalAttack*>(shooter->actionHolder->actionList[0].get());
+        action->creature = shooter;
+        auto entry = shooter->anim->Anim("Idle", true, 0);
+        action->AnimationState_AttackEvent(*entry, SkeletonEvent{"attack_event", 1, 0});
+        c.meanwhile(w, shooter);
+        w.Step(6);
+        auto& shots = ProjectileAddressable::instance->stack[0];
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_FALSE(shots[0]->gameObject().activeSelf());
+        EXPECT_EQ(foe->currentHp, 1000);
+    }
+}
+
+TEST(ProjectileTest, ANumberForAClearedMatchIsNotShown) {
+    BattleWorld w;
     Assets::SetLatencyFrames(3);
-    Creature* shooter = w.Spawn(10, false, {0, 0});
     Creature* foe = w.Spawn(0, true, {0, 4});
-    shooter->target = foe;
-    auto* action = dynamic_cast<RangeNormalAttack*>(shooter->actionHolder->actionList[0].get());
-    action->creature = shooter;
-    auto entry = shooter->anim->Anim("Idle", true, 0);
-    // A shot and a number requested for this match, both still loading when the match is cleared.
-    action->AnimationState_AttackEvent(*entry, SkeletonEvent{"attack_event", 1, 0});
-    foe->Hurt(10, &shooter->gameObject());
+    foe->Hurt(10, nullptr);
     w.game->Clear();
     w.Step(6);
-    auto& shots = ProjectileAddressable::instance->stack[0];
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_FALSE(shots[0]->gameObject().activeSelf());
     for (auto& ref : EffectAddressable::Instance->stack[0]) EXPECT_FALSE(ref->gameObject().activeSelf());
 }
 
