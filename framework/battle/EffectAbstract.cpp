@@ -15,7 +15,9 @@ void EffectAbstract::Deactive() {
     isUsing = false;
 }
 
-void EffectAbstract::SetActive() { gameObject().SetActive(true); }
+void EffectAbstract::SetActive() {
+    gameObject().SetActive(true);
+}
 
 void EffectAbstract::Init() {
     if (!initialised) {

@@ -43,7 +43,8 @@ public:
     virtual void Active(Vec3 /*pos*/, const std::string& /*amount*/) {}
     virtual void Active(Vec3 /*pos*/, std::function<void()> /*callback*/) {}
     virtual void Active(int /*value*/, Vec3 /*pos*/, std::function<void()> /*callback*/) {}
-    virtual void Active(const std::vector<Vec3>& /*pos*/, const std::vector<std::function<void(int)>>& /*callback*/) {}
+    virtual void Active(const std::vector<Vec3>& /*pos*/,
+                        const std::vector<std::function<void(int)>>& /*callback*/) {}
     virtual void Active(std::function<void()> /*callback*/) {}
     bool IsUsing() override = 0;
     virtual void Deactive();

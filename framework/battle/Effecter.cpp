@@ -15,7 +15,9 @@ void Effecter::Play() {
         if (auto* sound = gameObject().GetComponentInChildren<SoundHandler>()) sound->PlaySFX(clip, 1);
 }
 
-void Effecter::Active() { Play(); }
+void Effecter::Active() {
+    Play();
+}
 
 EffectAbstract* Effecter::Active(Vec3 pos, float size) {
     transform().SetPosition(pos);
@@ -62,7 +64,9 @@ EffectAbstract* Effecter::Active(Vec3 pos, Vec3 direction, Vec3 rot) {
     return this;
 }
 
-bool Effecter::IsUsing() { return par && par->IsPlaying(); }
+bool Effecter::IsUsing() {
+    return par && par->IsPlaying();
+}
 
 void Effecter::Scale(float multi) {
     if (par) par->transform().SetLocalScale({multi, multi, multi});
@@ -83,8 +87,12 @@ void Effecter::ImediatelyStop() {
     gameObject().SetActive(false);
 }
 
-void Effecter::ResetLocalRotation() { transform().SetLocalRotation(0); }
+void Effecter::ResetLocalRotation() {
+    transform().SetLocalRotation(0);
+}
 
-void Effecter::SetParentNew(Transform* p) { transform().SetParent(p, true); }
+void Effecter::SetParentNew(Transform* p) {
+    transform().SetParent(p, true);
+}
 
 }  // namespace fg

@@ -31,7 +31,9 @@ EffectAbstract* HealText::Active(Vec3 pos, int amount, bool /*isCritical*/) {
     return this;
 }
 
-bool HealText::IsUsing() { return gameObject().activeSelf(); }
+bool HealText::IsUsing() {
+    return gameObject().activeSelf();
+}
 
 Task<void> HealText::Pop() {
     Transform& child = text->transform();

@@ -63,7 +63,9 @@ void HealthBar::OnUpdateBar(HealthBarTarget& unit) {
     }
 }
 
-void HealthBar::Active() { gameObject().SetActive(true); }
+void HealthBar::Active() {
+    gameObject().SetActive(true);
+}
 
 void HealthBar::Deactive() {
     if (HealthBarSpawner* spawner = HealthBarSpawner::Instance.Get()) spawner->Recal(this);
@@ -80,7 +82,9 @@ void HealthBar::Hide() {
     Deactive();
 }
 
-void HealthBar::BatchUpdate() { transform().SetRotation(0); }
+void HealthBar::BatchUpdate() {
+    transform().SetRotation(0);
+}
 
 void HealthBar::OnDisable() {
     if (HealthBarTarget* unit = Target()) unit->ClearHpListeners();

@@ -48,7 +48,8 @@ HealthBar* HealthBarSpawner::GetHealthBar() {
 
 void HealthBarSpawner::Recal(HealthBar* hb) {
     if (!hb) return;
-    if (std::find(healthBarList.begin(), healthBarList.end(), Ref<HealthBar>(hb)) != healthBarList.end()) return;
+    if (std::find(healthBarList.begin(), healthBarList.end(), Ref<HealthBar>(hb)) != healthBarList.end())
+        return;
     hb->transform().SetParent(&transform(), true);
     healthBarList.emplace_back(hb);
 }

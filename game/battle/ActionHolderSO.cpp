@@ -58,11 +58,17 @@ bool ActionHolderSO::CanAction(Objector* objector) {
     return !canActions.empty() && objector && !objector->isDead && !isActivating;
 }
 
-void ActionHolderSO::OnActionStart(Objector* /*unit*/) { isActivating = true; }
+void ActionHolderSO::OnActionStart(Objector* /*unit*/) {
+    isActivating = true;
+}
 
-void ActionHolderSO::OnActionEnd(Objector* /*unit*/) { isActivating = false; }
+void ActionHolderSO::OnActionEnd(Objector* /*unit*/) {
+    isActivating = false;
+}
 
-void ActionHolderSO::ActionEnd(Objector* unit) { OnActionEnd(unit); }
+void ActionHolderSO::ActionEnd(Objector* unit) {
+    OnActionEnd(unit);
+}
 
 void ActionHolderSO::Action(Creature* c) {
     if (canActions.empty()) return;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/animation/TrackEntry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/animation/TrackEntry.hpp"
 #include "game/battle/ActionHolderSO.hpp"
 #include "game/battle/AnimControl.hpp"
 #include "game/battle/Creature.hpp"
@@ -16,11 +16,15 @@ namespace {
 
 // The routine holds its action, so a holder replaced while it runs cannot free the action
 // under it; it is bound to the unit's object, so the unit outlives it.
-Task<void> RunAttack(std::shared_ptr<ActionSO> self, Creature* o) { co_await self->DoAttack(o); }
+Task<void> RunAttack(std::shared_ptr<ActionSO> self, Creature* o) {
+    co_await self->DoAttack(o);
+}
 
 }  // namespace
 
-std::shared_ptr<ActionSO> ActionSO::InitNew(Creature* /*o*/) { return std::make_shared<ActionSO>(); }
+std::shared_ptr<ActionSO> ActionSO::InitNew(Creature* /*o*/) {
+    return std::make_shared<ActionSO>();
+}
 
 void ActionSO::Clone(const ActionSO& a) {
     priority = a.priority;
@@ -32,7 +36,9 @@ void ActionSO::Clone(const ActionSO& a) {
     hits = a.hits;
 }
 
-bool ActionSO::CanUse() { return Time::time() > static_cast<double>(timerCoolDown) && !isActivating; }
+bool ActionSO::CanUse() {
+    return Time::time() > static_cast<double>(timerCoolDown) && !isActivating;
+}
 
 void ActionSO::Action(Creature* o, std::function<void()> endAttackAction) {
     endAction = std::move(endAttackAction);
@@ -46,7 +52,9 @@ void ActionSO::Action(Creature* o, std::function<void()> endAttackAction) {
     o->StartRoutine(RunAttack(shared_from_this(), o));
 }
 
-Task<void> ActionSO::DoAttack(Creature* o) { return AttackRoutine(o, c); }
+Task<void> ActionSO::DoAttack(Creature* o) {
+    return AttackRoutine(o, c);
+}
 
 Task<void> ActionSO::AttackRoutine(Creature* o, uint32_t run) {
     creature = o;
@@ -92,8 +100,8 @@ void ActionSO::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, const Skel
 std::shared_ptr<const ComboHit> ActionSO::HitForEvent(int value) const {
     size_t index = value >= 1 ? static_cast<size_t>(value - 1) : 0;
     if (value < 0 || index >= hits.size() || !hits[index]) {
-        Log::Warningf("attack event value {} selects no hit of the {} the action has; the event is ignored", value,
-                      hits.size());
+        Log::Warningf("attack event value {} selects no hit of the {} the action has; the event is ignored",
+                      value, hits.size());
         return nullptr;
     }
     return hits[index];

@@ -1,8 +1,8 @@
 #include "game/battle/AnimControl.hpp"
 
+#include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/animation/SkeletonAnimation.hpp"
 
 namespace fg {
 

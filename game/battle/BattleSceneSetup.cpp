@@ -3,10 +3,10 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "framework/battle/HealthBarSpawner.hpp"
+#include "framework/core/TypeAttack.hpp"
 #include "framework/pool/EffectAddressable.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "framework/pool/UnitAddressable.hpp"
-#include "framework/core/TypeAttack.hpp"
 #include "game/battle/BattleTemplates.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
@@ -35,7 +35,8 @@ BattleSceneSetup::Teams BattleSceneSetup::Build() {
 
     // The numbers take the hit position as their local position: the pool stays at the origin.
     auto* effects = GameObject::Create("EffectAddressable")->AddComponent<EffectAddressable>();
-    for (int e = 0; e < BattleTemplates::kEffectCount; ++e) effects->prefabRefs.push_back(BattleTemplates::EffectKey(e));
+    for (int e = 0; e < BattleTemplates::kEffectCount; ++e)
+        effects->prefabRefs.push_back(BattleTemplates::EffectKey(e));
     effects->label = kEffectLabel;
 
     auto* barsObj = GameObject::Create("HealthBarSpawner");

@@ -38,8 +38,12 @@ constexpr int kBarOrder = 20;
 constexpr int kNumberOrder = 30;
 constexpr int kFlashOrder = 25;
 
-bool IsRanged(int kind) { return kind >= kFirstRanged; }
-int LevelOf(int kind) { return kind % kFirstRanged; }
+bool IsRanged(int kind) {
+    return kind >= kFirstRanged;
+}
+int LevelOf(int kind) {
+    return kind % kFirstRanged;
+}
 
 // The figure of one kind: the shared clip table with that kind's pictures in both skins.
 std::shared_ptr<const SkeletonData> FigureOf(int kind) {
@@ -53,7 +57,8 @@ std::shared_ptr<const SkeletonData> FigureOf(int kind) {
     figure->sprite = IsRanged(kind) ? ArtFactory::RobotName(level) : ArtFactory::MonsterName(level);
     for (SkeletonSkin& skin : figure->skins) {
         const bool enemy = skin.name == "enemy";
-        skin.sprite = IsRanged(kind) ? ArtFactory::RobotName(level, enemy) : ArtFactory::MonsterName(level, enemy);
+        skin.sprite =
+            IsRanged(kind) ? ArtFactory::RobotName(level, enemy) : ArtFactory::MonsterName(level, enemy);
     }
     figures[static_cast<size_t>(kind)] = figure;
     return figure;
@@ -82,9 +87,15 @@ ParticleEmitter* AddBurst(GameObject& go, Color color, int count, float speed, f
 
 }  // namespace
 
-std::string BattleTemplates::CreatureKey(int kind) { return "Creature_" + std::to_string(kind); }
-std::string BattleTemplates::ProjectileKey(int projectileId) { return "Projectile_" + std::to_string(projectileId); }
-std::string BattleTemplates::EffectKey(int index) { return "BattleEffect_" + std::to_string(index); }
+std::string BattleTemplates::CreatureKey(int kind) {
+    return "Creature_" + std::to_string(kind);
+}
+std::string BattleTemplates::ProjectileKey(int projectileId) {
+    return "Projectile_" + std::to_string(projectileId);
+}
+std::string BattleTemplates::EffectKey(int index) {
+    return "BattleEffect_" + std::to_string(index);
+}
 
 std::shared_ptr<ActionHolderSO> BattleTemplates::ActionHolder(int kind) {
     static std::array<std::shared_ptr<ActionHolderSO>, kUnitKindCount> holders;

@@ -13,7 +13,9 @@
 namespace fg {
 namespace {
 
-int AttackOf(const Objector* o) { return o && o->stat ? o->stat->atk : 0; }
+int AttackOf(const Objector* o) {
+    return o && o->stat ? o->stat->atk : 0;
+}
 
 }  // namespace
 

@@ -25,7 +25,8 @@ public:
     void Attack(Objector* target, GameObject* sourceObj, const ComboHit* hit, TypeAttack typeAttack,
                 AttackElement attackElement, int bonusDmg);
     /// `skillType` is not used.
-    void AttackRange(Objector* target, Transform* projectileTrans, const ComboHit* hit, int bonusDmg, int skillType = 0);
+    void AttackRange(Objector* target, Transform* projectileTrans, const ComboHit* hit, int bonusDmg,
+                     int skillType = 0);
 
 private:
     Objector* Character();

@@ -30,7 +30,9 @@ void CharacterEffectHandler::BattleEffectList::Remove(BattleEffectType type) {
         }
 }
 
-Objector* CharacterEffectHandler::GetObjector() const { return o; }
+Objector* CharacterEffectHandler::GetObjector() const {
+    return o;
+}
 
 void CharacterEffectHandler::Init() {
     if (initialised) return;
@@ -39,7 +41,8 @@ void CharacterEffectHandler::Init() {
     o = gameObject().GetComponent<Creature>();
 }
 
-void CharacterEffectHandler::ApplyEffect(BattleEffectType type, float duration, std::function<void()> onEnded) {
+void CharacterEffectHandler::ApplyEffect(BattleEffectType type, float duration,
+                                         std::function<void()> onEnded) {
     if (type == BattleEffectType::None || IsEffectApplied(type)) return;
     battleEffects.Add(type, duration, std::move(onEnded));
 }
@@ -48,7 +51,9 @@ bool CharacterEffectHandler::IsEffectApplied(BattleEffectType type) const {
     return !battleEffects.Contains(type).IsNull();
 }
 
-void CharacterEffectHandler::RemoveEffect(BattleEffectType type) { battleEffects.Remove(type); }
+void CharacterEffectHandler::RemoveEffect(BattleEffectType type) {
+    battleEffects.Remove(type);
+}
 
 void CharacterEffectHandler::Clear() {
     // A snapshot: an end action may list effects again.
@@ -83,7 +88,8 @@ Task<void> CharacterEffectHandler::Stun(float duration) {
     o->isCC = false;
 }
 
-void CharacterEffectHandler::ApplyBurnDamage(Objector* attacker, float duration, float timeBetweenBurn, int dmg) {
+void CharacterEffectHandler::ApplyBurnDamage(Objector* attacker, float duration, float timeBetweenBurn,
+                                             int dmg) {
     Init();
     if (!o) return;
     if (o->isDead) {
@@ -95,7 +101,8 @@ void CharacterEffectHandler::ApplyBurnDamage(Objector* attacker, float duration,
     StartRoutine(Burn(Ref<Objector>(attacker), duration, timeBetweenBurn, dmg));
 }
 
-Task<void> CharacterEffectHandler::Burn(Ref<Objector> attacker, float duration, float timeBetweenBurn, int dmg) {
+Task<void> CharacterEffectHandler::Burn(Ref<Objector> attacker, float duration, float timeBetweenBurn,
+                                        int dmg) {
     const double start = Time::time();
     for (;;) {
         if (Time::time() - start > duration) break;

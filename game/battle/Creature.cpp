@@ -51,7 +51,9 @@ Collider2D* Creature::Collider() {
     return collider;
 }
 
-void Creature::Start() { trans = &transform(); }
+void Creature::Start() {
+    trans = &transform();
+}
 
 void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     isDead = false;
@@ -190,6 +192,8 @@ void Creature::Fight() {
     if (HealthBar* bar = hb.Get()) bar->Active();
 }
 
-void Creature::SetSize(float size) { transform().SetLocalScale({size, size, size}); }
+void Creature::SetSize(float size) {
+    transform().SetLocalScale({size, size, size});
+}
 
 }  // namespace fg

@@ -13,7 +13,9 @@
 
 namespace fg {
 
-void EnemyController::Awake() { instance = this; }
+void EnemyController::Awake() {
+    instance = this;
+}
 
 Vec3 EnemyController::CalculatePosition(int r, int c) const {
     return {startPosition.x + (static_cast<float>(c) + 0.5f) * tileSize.x,
@@ -66,8 +68,9 @@ Task<void> EnemyController::SpawnLevel() {
     const size_t templates = pool->prefabRefs.size();
     for (const SpawnerData& s : layout.spawnerDatas) {
         if (s.id < 0 || static_cast<size_t>(s.id) >= statRows || static_cast<size_t>(s.id) >= templates) {
-            Log::Errorf("enemy set-up: level {} names unit id {}, which has no stats row or template; skipped",
-                        level, s.id);
+            Log::Errorf(
+                "enemy set-up: level {} names unit id {}, which has no stats row or template; skipped", level,
+                s.id);
             continue;
         }
         spawners.push_back(s);
@@ -86,7 +89,10 @@ Task<void> EnemyController::SpawnLevel() {
     };
     for (const SpawnerData& s : spawners) {
         pool->GetFor(
-            s.id, [self, run, match] { return self && self->setUpCount == run && match == GameController::CurrentMatch(); },
+            s.id,
+            [self, run, match] {
+                return self && self->setUpCount == run && match == GameController::CurrentMatch();
+            },
             [self, s, countOne](PooledCreature* item) {
                 EnemyController* team = self.Get();
                 auto* creature = dynamic_cast<Creature*>(item);
@@ -98,15 +104,17 @@ Task<void> EnemyController::SpawnLevel() {
                 creature->transform().SetLocalScale({1, 1, 0});
                 team->Register(creature);
                 if (s.size != 1) creature->SetSize(static_cast<float>(s.size));
-                creature->SetUp(&team->transform(),
-                                {team->startPosition.x + (static_cast<float>(s.xCoord) + 0.5f) * team->tileSize.x,
-                                 team->startPosition.y + (static_cast<float>(s.yCoord) + 0.5f) * team->tileSize.y, 0},
-                                true);
+                creature->SetUp(
+                    &team->transform(),
+                    {team->startPosition.x + (static_cast<float>(s.xCoord) + 0.5f) * team->tileSize.x,
+                     team->startPosition.y + (static_cast<float>(s.yCoord) + 0.5f) * team->tileSize.y, 0},
+                    true);
                 countOne();
             },
             [s, countOne] {
-                Log::Errorf("enemy set-up: the creature of unit id {} did not arrive; the level goes on without it",
-                            s.id);
+                Log::Errorf(
+                    "enemy set-up: the creature of unit id {} did not arrive; the level goes on without it",
+                    s.id);
                 countOne();
             });
     }

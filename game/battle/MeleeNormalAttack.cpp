@@ -36,7 +36,8 @@ void MeleeNormalAttack::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, c
     const uint32_t match = GameController::CurrentMatch();
     Ref<Creature> self(unit);
     effects->GetFor(
-        kMeleeHitEffectBase + unit->id, [self, match] { return self && match == GameController::CurrentMatch(); },
+        kMeleeHitEffectBase + unit->id,
+        [self, match] { return self && match == GameController::CurrentMatch(); },
         [self](PooledEffect* item) {
             auto* fx = dynamic_cast<EffectAbstract*>(item);
             Creature* c = self.Get();

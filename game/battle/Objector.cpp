@@ -17,7 +17,9 @@ constexpr int kDamageNumberEffect = 0;
 
 }  // namespace
 
-void Objector::SetUp() { currentHp = stat ? stat->hp : 0; }
+void Objector::SetUp() {
+    currentHp = stat ? stat->hp : 0;
+}
 
 void Objector::SetUp(int /*id*/) {}
 
@@ -44,15 +46,25 @@ void Objector::Dead() {
 
 void Objector::OnDead() {}
 
-void Objector::Active() { gameObject().SetActive(true); }
+void Objector::Active() {
+    gameObject().SetActive(true);
+}
 
-void Objector::Deactive() { gameObject().SetActive(false); }
+void Objector::Deactive() {
+    gameObject().SetActive(false);
+}
 
-int Objector::GetMaxHealth() const { return stat ? stat->hp : 0; }
+int Objector::GetMaxHealth() const {
+    return stat ? stat->hp : 0;
+}
 
-Transform& Objector::BarParent() { return transform(); }
+Transform& Objector::BarParent() {
+    return transform();
+}
 
-Component& Objector::TargetComponent() { return *this; }
+Component& Objector::TargetComponent() {
+    return *this;
+}
 
 void Objector::ListenHp(std::function<void(HealthBarTarget&)> listener) {
     onUpdateHp.ConnectForever([listener = std::move(listener)](Objector* o) { listener(*o); });
@@ -67,12 +79,13 @@ void Objector::ShowDamageNumber(int finalDmg, bool isCrit, float height, const C
     // The colour is the side's at the hit; the place is the unit's when the number arrives.
     const bool colored = color != nullptr;
     const Color c = colored ? *color : Color::White();
-    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = GameController::CurrentMatch(), finalDmg,
-                                    isCrit, height, colored, c](PooledEffect* item) {
+    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = GameController::CurrentMatch(),
+                                    finalDmg, isCrit, height, colored, c](PooledEffect* item) {
         // A number for a unit that left play (its board unit went, or an earlier match) is not
         // shown; a dying unit's is.
         Objector* unit = self.Get();
-        if (!unit || !unit->gameObject().activeInHierarchy() || match != GameController::CurrentMatch()) return;
+        if (!unit || !unit->gameObject().activeInHierarchy() || match != GameController::CurrentMatch())
+            return;
         auto* number = dynamic_cast<EffectAbstract*>(item);
         if (!number) {
             Log::Error("the damage number template is not an effect");

@@ -8,7 +8,9 @@
 
 namespace fg {
 
-void PlayerController::Awake() { instance = this; }
+void PlayerController::Awake() {
+    instance = this;
+}
 
 void PlayerController::OnArmyDead(Creature* /*creature*/) {
     GameController* gc = GameController::instance.Get();

@@ -34,7 +34,8 @@ void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const C
     if (Collider2D* mine = Collider()) {
         const Collider2D* own = creature ? creature->gameObject().GetComponent<Collider2D>() : nullptr;
         const uint16_t ownSide = own ? static_cast<uint16_t>(own->categoryBits() & BattleLayers::units) : 0;
-        mine->SetCollisionFilter(BattleLayers::projectiles, static_cast<uint16_t>(BattleLayers::units & ~ownSide));
+        mine->SetCollisionFilter(BattleLayers::projectiles,
+                                 static_cast<uint16_t>(BattleLayers::units & ~ownSide));
     }
     Active();
 }
@@ -51,7 +52,9 @@ void Projectile::Launch(Vec2 dir) {
     rb->AddForceAtPosition(Force(dir), {p.x + 1, p.y}, ForceMode2D::Force);
 }
 
-void Projectile::Active() { gameObject().SetActive(true); }
+void Projectile::Active() {
+    gameObject().SetActive(true);
+}
 
 void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
