@@ -12,8 +12,6 @@
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/core/Assets.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -21,6 +19,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/Storage.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "framework/art/ArtFactory.hpp"
@@ -104,8 +104,9 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
     cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
-    cli.add_option("--pointer-script", o.pointerScript,
-                   "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
+    cli.add_option(
+        "--pointer-script", o.pointerScript,
+        "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;

@@ -21,7 +21,8 @@ std::optional<std::vector<PointerScript::Step>> PointerScript::Load(const std::f
     return Parse(text.str(), error);
 }
 
-std::optional<std::vector<PointerScript::Step>> PointerScript::Parse(const std::string& text, std::string& error) {
+std::optional<std::vector<PointerScript::Step>> PointerScript::Parse(const std::string& text,
+                                                                     std::string& error) {
     std::vector<Step> out;
     std::istringstream lines(text);
     std::string line;
@@ -34,10 +35,11 @@ std::optional<std::vector<PointerScript::Step>> PointerScript::Parse(const std::
         float x = 0, y = 0;
         if (!(fields >> s.frame >> kind >> x >> y) || (fields >> rest) || s.frame < 2 ||
             (kind != "down" && kind != "move" && kind != "up") || x < 0 || x > 1080 || y < 0 || y > 1920) {
-            error = "line " + std::to_string(n) + " is not \"<frame from 2> down|move|up <x 0-1080> <y 0-1920>\": " + line;
+            error = "line " + std::to_string(n) +
+                    " is not \"<frame from 2> down|move|up <x 0-1080> <y 0-1920>\": " + line;
             return std::nullopt;
         }
-        s.event.type = kind == "down" ? PointerEvent::Type::Down
+        s.event.type = kind == "down"   ? PointerEvent::Type::Down
                        : kind == "move" ? PointerEvent::Type::Move
                                         : PointerEvent::Type::Up;
         // Kept in canvas pixels: the window may change size before the event is due.

@@ -73,7 +73,8 @@ private:
         float rot = t.rotation();
         // The pivot moves the sprite's centre away from the object; w and h carry the mirror.
         Vec2 pivotShift{(0.5f - r.pivot.x) * w, (0.5f - r.pivot.y) * h};
-        Vec2 offset = Rotate({pose.offset.x * facing * height + pivotShift.x, pose.offset.y * height + pivotShift.y}, rot);
+        Vec2 offset = Rotate(
+            {pose.offset.x * facing * height + pivotShift.x, pose.offset.y * height + pivotShift.y}, rot);
         Vec2 c = cam.WorldToCanvas(t.position() + Vec3(offset));
         DrawCommand& cmd = out.Next();
         cmd.kind = DrawCommand::Kind::Sprite;

@@ -122,8 +122,9 @@ protected:
 
 private:
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
-    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request, std::function<bool()> stillWanted,
-                                   std::function<void(T*)> callback, std::function<void()> failed);
+    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
+                                   std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                   std::function<void()> failed);
     bool destroyed = false;
 };
 
@@ -287,10 +288,10 @@ void AddressablePooling<T>::Get(int key, std::function<void(T*)> callback) {
 }
 
 template <class T>
-void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted, std::function<void(T*)> callback,
-                                   std::function<void()> failed) {
-    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted), std::move(callback),
-                        std::move(failed)));
+void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted,
+                                   std::function<void(T*)> callback, std::function<void()> failed) {
+    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
+                        std::move(callback), std::move(failed)));
 }
 
 template <class T>
@@ -298,7 +299,8 @@ void AddressablePooling<T>::Refuse(T* /*item*/) {}
 
 template <class T>
 Task<void> AddressablePooling<T>::DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
-                                               std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                               std::function<bool()> stillWanted,
+                                               std::function<void(T*)> callback,
                                                std::function<void()> failed) {
     T* item = co_await std::move(request);
     if (!item) {

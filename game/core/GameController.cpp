@@ -72,6 +72,8 @@ Task<void> GameController::SetUp() {
     if (MergeController* b = board.Get()) b->Enable();
 }
 
-bool GameController::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
+bool GameController::IsPointerOverUIObject() {
+    return EventSystem::IsPointerOverUI();
+}
 
 }  // namespace fg
