@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -28,10 +29,16 @@
 #include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/SoundPrefab.hpp"
 #include "game/core/GameScenes.hpp"
+#include "sdk/ads/RewardedAdOverlay.hpp"
+#include "sdk/ads/SimulatedAdNetworkSdk.hpp"
+#include "sdk/ads/SimulatedMediationSdk.hpp"
 #include "sdk/analytics/AnalyticsService.hpp"
 #include "sdk/analytics/RemoteConfigService.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"app"};
+}  // namespace
 namespace {
 
 struct Options {
@@ -72,8 +79,15 @@ struct StorageCloser {
 
 std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
 
-// Local stand-ins for the vendor services, writing into the data folder.
+// Every service the game talks to is chosen here, once: the local stand-ins for the vendor
+// services, writing into the data folder and behaving as ads/SimulatedSdk.json says.
 void SetUpServices(const Options& o, const std::filesystem::path& dataDir) {
+    auto mediation = std::make_unique<SimulatedMediationSdk>(SimulatedMediationSdk::DesktopSettings());
+    // A player at a window watches the overlay; headless runs end each ad by script.
+    if (!o.headless) mediation->SetPresenter(std::make_unique<RewardedAdOverlay>(mediation->settings().watchSeconds));
+    MediationSdk::Install(std::move(mediation));
+    AdNetworkSdk::Install(std::make_unique<SimulatedAdNetworkSdk>(SimulatedAdNetworkSdk::DesktopSettings()));
+
     auto analytics = std::make_unique<SimulatedAnalytics>();
     analytics->OpenFile(dataDir / "analytics.jsonl");
     AnalyticsService::Install(std::move(analytics));
@@ -110,17 +124,13 @@ int RunApp(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
-    if (!Log::ParseLevel(o.logLevel, level)) {
-        Log::Errorf("unknown log level '{}' (use info, warning, error or off)", o.logLevel);
-        return 2;
-    }
+    FG_FAIL_IF_RETURN(!Log::ParseLevel(o.logLevel, level), 2,
+                      "unknown log level '{}' (use info, warning, error or off)", o.logLevel);
     Log::SetLevel(level);
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
-    if (!EnsureDir(dataDir)) {
-        Log::Errorf("the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
-        return 1;
-    }
+    FG_FAIL_IF_RETURN(!EnsureDir(dataDir), 1,
+                      "the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;

@@ -1,4 +1,5 @@
-// Cost of one frame of the loop: many updating components, many pending delays.
+// Cost of one frame of the loop: many updating components, many idle ones in a hierarchy,
+// many pending delays.
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/headless/HeadlessPlatform.hpp"
@@ -25,6 +26,34 @@ void BM_Frame_1000UpdatingComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Frame_1000UpdatingComponents);
+
+// What a battle looks like to the loop: units with bars and effects under a few parents, most of
+// which never update. 10 roots x 10 groups x 10 leaves, one component per leaf, every tenth of
+// them updating.
+struct Idle : Component {};
+
+void BM_Frame_1000ComponentsTenthUpdating(benchmark::State& state) {
+    Log::SetConsole(false);
+    Engine engine(std::make_unique<HeadlessPlatform>());
+    int n = 0;
+    for (int r = 0; r < 10; ++r) {
+        GameObject* root = GameObject::Create("root");
+        for (int g = 0; g < 10; ++g) {
+            GameObject* group = GameObject::Create("group", root);
+            for (int l = 0; l < 10; ++l, ++n) {
+                GameObject* leaf = GameObject::Create("leaf", group);
+                if (n % 10 == 0)
+                    leaf->AddComponent<Spinner>();
+                else
+                    leaf->AddComponent<Idle>();
+            }
+        }
+    }
+    engine.Step();
+    for (auto _ : state) engine.Step();
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Frame_1000ComponentsTenthUpdating);
 
 void BM_Frame_10000PendingDelays(benchmark::State& state) {
     Log::SetConsole(false);

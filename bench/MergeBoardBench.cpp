@@ -78,7 +78,9 @@ public:
         }
         return frames;
     }
-    Vec2 ScreenOf(int r, int c) const { return Camera::main()->WorldToScreenPoint(board->CalculatePosition(r, c)).xy(); }
+    Vec2 ScreenOf(int r, int c) const {
+        return Camera::main()->WorldToScreenPoint(board->CalculatePosition(r, c)).xy();
+    }
     void Rebuild() {
         board->Clear();
         Forget(board->Init());
@@ -132,7 +134,8 @@ void BM_DragAndMerge(benchmark::State& state) {
         }
     }
     Mergable* result = w.board->GetMergable(0, 1);
-    if (!result || result->value != 1 || w.board->listMergeAbles.size() != 14) state.SkipWithError("no merge");
+    if (!result || result->value != 1 || w.board->listMergeAbles.size() != 14)
+        state.SkipWithError("no merge");
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_DragAndMerge)->Unit(benchmark::kMicrosecond);

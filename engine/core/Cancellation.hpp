@@ -15,6 +15,11 @@ public:
 class CancellationToken {
 public:
     CancellationToken() = default;
+    /// The token that never cancels, as a reference: a default argument that makes no temporary.
+    static const CancellationToken& None() {
+        static const CancellationToken none;
+        return none;
+    }
     bool IsCancellationRequested() const { return state && *state; }
     bool CanBeCanceled() const { return state != nullptr; }
     void ThrowIfCancellationRequested() const {

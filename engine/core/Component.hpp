@@ -4,11 +4,14 @@
 //    it already is; at activation otherwise).
 //  - OnEnable / OnDisable: each time the component becomes / stops being active and enabled.
 //  - Start: once, before the component's first Update or FixedUpdate, after Awake.
-//  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled.
+//  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled, for the
+//    components whose class overrides them: the loop visits only the phases a class joined.
 //  - OnDestroy: at the end of the frame in which Destroy was called (only if Awake ran).
 //  - OnApplicationPause: when the application is paused or resumed.
 // Routines started with StartRoutine stop when the object is deactivated or destroyed.
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Task.hpp"
@@ -17,6 +20,12 @@ namespace fg {
 
 class GameObject;
 class Transform;
+class Component;
+
+/// The per-frame phases a component class takes part in, found from what it overrides.
+enum UpdatePhase : uint8_t { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseFixedUpdate = 4 };
+template <class T>
+constexpr uint8_t UpdatePhasesOf();
 
 class Component : public Object {
 public:
@@ -39,6 +48,22 @@ public:
     /// Calls `action` after `seconds` of game time, bound like StartRoutine.
     void Invoke(std::function<void()> action, float seconds);
 
+    /// This component as a T when its type is exactly T (no cast, no RTTI): for the final classes
+    /// that the per-frame walks look for on every object.
+    template <class T>
+    T* As() {
+        return typeKey == TypeKeyOf<T>() ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* As() const {
+        return typeKey == TypeKeyOf<T>() ? static_cast<const T*>(this) : nullptr;
+    }
+    template <class T>
+    static const void* TypeKeyOf() {
+        static const char key = 0;
+        return &key;
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -54,12 +79,27 @@ private:
     friend class Engine;
     friend struct LifecycleAccess;
     GameObject* owner = nullptr;
+    const void* typeKey = nullptr;  // TypeKeyOf the class it was added as
+    uint8_t phases = 0;
     bool isEnabled = true;
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     size_t engineSlot = static_cast<size_t>(-1);
+    size_t phaseSlot[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
 };
+
+template <class T>
+constexpr uint8_t UpdatePhasesOf() {
+    // A class that does not declare a phase itself (nor through a base between it and Component)
+    // names Component's own member here.
+    using Plain = void (Component::*)();
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) m |= kPhaseUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) m |= kPhaseLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) m |= kPhaseFixedUpdate;
+    return m;
+}
 
 }  // namespace fg

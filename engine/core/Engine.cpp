@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
@@ -12,6 +13,9 @@
 #include "engine/core/SceneManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
 namespace {
 Engine* current = nullptr;
 }
@@ -35,6 +39,7 @@ Engine::~Engine() {
     DestroyAllRoutines();  // the ones an OnDestroy above started
     sceneState.reset();
     systems.clear();
+    while (!keyed.empty()) keyed.pop_back();  // newest first
     current = nullptr;
 }
 
@@ -50,16 +55,25 @@ bool Engine::HasCurrent() { return current != nullptr; }
 void Engine::RegisterComponent(Component* c) {
     LifecycleAccess::Slot(*c) = components.size();
     components.push_back(c);
+    const uint8_t phases = LifecycleAccess::Phases(*c);
+    for (int p = 0; p < 3; ++p) {
+        if (!(phases & (1 << p))) continue;
+        LifecycleAccess::PhaseSlot(*c, p) = phaseLists[p].size();
+        phaseLists[p].push_back(c);
+    }
     pendingStart.push_back(c);
 }
 
 void Engine::UnregisterComponent(Component* c) {
-    size_t& slot = LifecycleAccess::Slot(*c);
-    if (slot < components.size() && components[slot] == c) {
-        components[slot] = nullptr;
-        componentsDirty = true;
-    }
-    slot = static_cast<size_t>(-1);
+    auto drop = [&](std::vector<Component*>& list, size_t& slot) {
+        if (slot < list.size() && list[slot] == c) {
+            list[slot] = nullptr;
+            componentsDirty = true;
+        }
+        slot = static_cast<size_t>(-1);
+    };
+    drop(components, LifecycleAccess::Slot(*c));
+    for (int p = 0; p < 3; ++p) drop(phaseLists[p], LifecycleAccess::PhaseSlot(*c, p));
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingStartSwap.begin(), pendingStartSwap.end(), c, static_cast<Component*>(nullptr));
 }
@@ -68,16 +82,28 @@ size_t Engine::ComponentCount() const {
     return static_cast<size_t>(std::count_if(components.begin(), components.end(), [](auto* c) { return c; }));
 }
 
+size_t Engine::PhaseCount(uint8_t phase) const {
+    for (int p = 0; p < 3; ++p)
+        if (phase == (1 << p))
+            return static_cast<size_t>(std::count_if(phaseLists[p].begin(), phaseLists[p].end(), [](auto* c) { return c; }));
+    return 0;
+}
+
 void Engine::CompactComponents() {
     if (!componentsDirty) return;
-    size_t w = 0;
-    for (size_t r = 0; r < components.size(); ++r) {
-        if (!components[r]) continue;
-        components[w] = components[r];
-        LifecycleAccess::Slot(*components[w]) = w;
-        ++w;
-    }
-    components.resize(w);
+    auto compact = [](std::vector<Component*>& list, auto slotOf) {
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[w] = list[r];
+            slotOf(*list[w]) = w;
+            ++w;
+        }
+        list.resize(w);
+    };
+    compact(components, [](Component& c) -> size_t& { return LifecycleAccess::Slot(c); });
+    for (int p = 0; p < 3; ++p)
+        compact(phaseLists[p], [p](Component& c) -> size_t& { return LifecycleAccess::PhaseSlot(c, p); });
     componentsDirty = false;
 }
 
@@ -97,10 +123,10 @@ void Engine::RunPendingStarts() {
     pendingStartSwap.clear();
 }
 
-void Engine::ForEachComponent(void (*fn)(Component&)) {
+void Engine::ForEachInPhase(std::vector<Component*>& list, void (*fn)(Component&)) {
     // Components added during the walk are appended and wait for their Start.
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c || !LifecycleAccess::IsStarted(*c) || !c->isActiveAndEnabled()) continue;
         fn(*c);
     }
@@ -286,7 +312,7 @@ void Engine::RunFixedSteps() {
     while (t.fixedAccumulator + 1e-7 >= t.fixedDeltaTime && steps < t.maxFixedStepsPerFrame) {
         t.inFixed = true;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachComponent([](Component& c) { GuardCallback(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachInPhase(phaseLists[2], [](Component& c) { GuardCallback(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (size_t i = 0; i < systems.size(); ++i) systems[i]->FixedStep(t.fixedDeltaTime);
         TaskPass(true);
         t.inFixed = false;
@@ -302,10 +328,7 @@ void Engine::RunFixedSteps() {
 void Engine::Step() {
     // A nested frame would walk the component and wait lists the outer frame is walking and
     // resume the coroutine that is running.
-    if (stepping) {
-        Log::Error("Engine::Step called inside a frame; ignored");
-        return;
-    }
+    FG_FAIL_IF(stepping, "Engine::Step called inside a frame; ignored");
     stepping = true;
     struct EndOfFrame {
         bool& flag;
@@ -333,10 +356,10 @@ void Engine::Step() {
     RunPendingStarts();
     RunFixedSteps();
     RunPendingStarts();
-    ForEachComponent([](Component& c) { GuardCallback(c, "Update", [&] { c.Update(); }); });
+    ForEachInPhase(phaseLists[0], [](Component& c) { GuardCallback(c, "Update", [&] { c.Update(); }); });
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->AfterUpdate();
     TaskPass(false);
-    ForEachComponent([](Component& c) { GuardCallback(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachInPhase(phaseLists[1], [](Component& c) { GuardCallback(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->LateStep();
     plat->Render();
     FlushDestroyed();

@@ -93,6 +93,18 @@ public:
         return nullptr;
     }
 
+    /// State that lives exactly as long as this engine, one per `key` (the address of a static
+    /// that the caller owns, so keys never clash), made on first use: the per-type lists and hubs
+    /// that would otherwise be process statics outliving the engine. Freed after the scenes and
+    /// the systems. Main thread.
+    template <class T>
+    T& Keyed(const void* key) {
+        for (auto& e : keyed)
+            if (e.key == key) return *static_cast<T*>(e.value.get());
+        keyed.push_back({key, KeyedValue(new T(), [](void* p) { delete static_cast<T*>(p); })});
+        return *static_cast<T*>(keyed.back().value.get());
+    }
+
     /// Tells every active component that the application was paused or resumed.
     void SetApplicationPaused(bool paused);
 
@@ -117,6 +129,8 @@ public:
     size_t PendingWaitCount() const { return waits.size() + incomingWaits.size(); }
     /// Components registered for callbacks (live ones).
     size_t ComponentCount() const;
+    /// Live components that joined `phase` (tests and benchmarks).
+    size_t PhaseCount(uint8_t phase) const;
 
 private:
     struct Wait {
@@ -132,13 +146,20 @@ private:
     void RunPendingStarts();
     void RunFixedSteps();
     void TaskPass(bool fixedPass);
-    void ForEachComponent(void (*fn)(Component&));
+    /// Runs `fn` on each started, active and enabled component of one phase list.
+    void ForEachInPhase(std::vector<Component*>& list, void (*fn)(Component&));
     bool Stopped(Wait& w);
     /// A bound routine's object is gone or inactive, or the component that started it is gone.
     static bool OwnerGone(const RoutineContext& ctx);
     void StopRoot(RoutineContext& ctx);
     void DestroyAllRoutines();
     void CompactComponents();
+
+    using KeyedValue = std::unique_ptr<void, void (*)(void*)>;
+    struct KeyedEntry {
+        const void* key;
+        KeyedValue value;
+    };
 
     std::unique_ptr<Platform> plat;
     TimeState timeState;
@@ -147,6 +168,9 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems;
 
     std::vector<Component*> components;  // creation order; nulls compacted at frame end
+    // The components whose class joined each phase (Update, LateUpdate, FixedUpdate), in
+    // creation order, so a frame visits only those that have work in it.
+    std::vector<Component*> phaseLists[3];
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingStartSwap;
     bool componentsDirty = false;
@@ -168,6 +192,7 @@ private:
     double lastReal = 0;
     bool first = true;
     bool stepping = false;
+    std::vector<KeyedEntry> keyed;  // last member: the scenes' components may use it as they go
 };
 
 }  // namespace fg

@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* go = owned.get();
     scene->Own(std::move(owned));
     if (parent) {
+        go->hierarchyActive = parent->hierarchyActive;
         go->xf.parentT = &parent->xf;
         parent->xf.children.push_back(&go->xf);
     } else {
@@ -33,10 +34,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return go;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &xf; t; t = t->parent())
-        if (!t->gameObject().selfActive) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    hierarchyActive = selfActive && (!xf.parentT || xf.parentT->gameObject().hierarchyActive);
+    for (Transform* child : xf.Children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void LifecycleAccess::Activate(GameObject& go) {
@@ -83,6 +83,7 @@ void GameObject::SetActive(bool value) {
     if (selfActive == value) return;
     bool was = activeInHierarchy();
     selfActive = value;
+    RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was == now) return;
     if (now) {
@@ -93,9 +94,10 @@ void GameObject::SetActive(bool value) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component* raw = c.get();
     raw->owner = this;
+    raw->phases = phases;
     components.push_back(std::move(c));
     Engine::Current().RegisterComponent(raw);
     if (activeInHierarchy()) LifecycleAccess::AwakeAndEnable(*raw);
@@ -165,6 +167,8 @@ void LifecycleAccess::Start(Component& c) {
 bool LifecycleAccess::IsStarted(const Component& c) { return c.started; }
 bool LifecycleAccess::IsAwoken(const Component& c) { return c.awoken; }
 size_t& LifecycleAccess::Slot(Component& c) { return c.engineSlot; }
+size_t& LifecycleAccess::PhaseSlot(Component& c, int phase) { return c.phaseSlot[phase]; }
+uint8_t LifecycleAccess::Phases(const Component& c) { return c.phases; }
 
 static void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);

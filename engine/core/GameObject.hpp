@@ -41,7 +41,8 @@ public:
     bool CompareTag(std::string_view t) const { return objTag == t; }
 
     bool activeSelf() const { return selfActive; }
-    bool activeInHierarchy() const;
+    /// Kept up to date by SetActive and re-parenting, so asking costs nothing.
+    bool activeInHierarchy() const { return hierarchyActive; }
     /// Activates or deactivates; runs Awake/OnEnable or OnDisable through the subtree and stops
     /// the routines bound to objects that stop being active.
     void SetActive(bool value);
@@ -55,13 +56,34 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
+        Attach(std::move(c), UpdatePhasesOf<T>());
+        return raw;
+    }
+    /// As AddComponent, with `configure(component)` run first, before the component's Awake and
+    /// OnEnable (which an active object runs inside this call): the way to set the fields that
+    /// Awake reads, without switching the object off and on.
+    template <class T, class Configure, class... Args>
+    T* AddConfiguredComponent(Configure&& configure, Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
+        static_cast<Component*>(raw)->owner = this;
+        configure(*raw);
+        Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) return t;
+        return nullptr;
+    }
+    /// GetComponent for a class added exactly as T (a final class): no cast, for per-frame walks.
+    template <class T>
+    T* GetExactComponent() const {
+        for (auto& c : components)
+            if (auto* t = c->template As<T>(); t && !c->destroying) return t;
         return nullptr;
     }
     template <class T>
@@ -105,7 +127,9 @@ private:
     friend class Transform;
     friend struct LifecycleAccess;
     GameObject(std::string name, Scene* scene);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t phases);
+    /// Recomputes the kept active-in-hierarchy flag of this object and its subtree.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -118,6 +142,7 @@ private:
     std::string objName;
     std::string objTag = "Untagged";
     bool selfActive = true;
+    bool hierarchyActive = true;  // selfActive of this object and of every parent
     bool destroying = false;
     Transform xf;
     Scene* ownerScene = nullptr;

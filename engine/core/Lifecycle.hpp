@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the engine: runs the lifecycle callbacks in the documented order. Game code never
 // includes this; it goes through GameObject and Component.
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/Log.hpp"
@@ -23,6 +25,8 @@ struct LifecycleAccess {
     static bool IsStarted(const Component& c);
     static bool IsAwoken(const Component& c);
     static size_t& Slot(Component& c);
+    static size_t& PhaseSlot(Component& c, int phase);
+    static uint8_t Phases(const Component& c);
 };
 
 // Lifecycle callbacks are game code: an exception ends that callback only, never the loop.

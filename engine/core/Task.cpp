@@ -67,26 +67,26 @@ void StartBound(Task<void> task, GameObject* owner, Component* starter) {
     detail::RegisterRoot(h, h.promise(), Ref<GameObject>(owner), true, Ref<Component>(starter));
 }
 
-WaitAwaiter Yield(CancellationToken token) { return WaitAwaiter({WaitKind::Yield, {}, 0, {}, std::move(token)}); }
+WaitAwaiter Yield(const CancellationToken& token) { return WaitAwaiter({WaitKind::Yield, {}, 0, {}, token}); }
 
-WaitAwaiter NextFrame(CancellationToken token) {
-    return WaitAwaiter({WaitKind::NextFrame, {}, 0, {}, std::move(token)});
+WaitAwaiter NextFrame(const CancellationToken& token) {
+    return WaitAwaiter({WaitKind::NextFrame, {}, 0, {}, token});
 }
 
-WaitAwaiter Delay(double seconds, DelayType type, CancellationToken token) {
-    return WaitAwaiter({WaitKind::Delay, type, seconds, {}, std::move(token)});
+WaitAwaiter Delay(double seconds, DelayType type, const CancellationToken& token) {
+    return WaitAwaiter({WaitKind::Delay, type, seconds, {}, token});
 }
 
-WaitAwaiter DelayFrame(int frames, CancellationToken token) {
-    return WaitAwaiter({WaitKind::Frames, {}, static_cast<double>(frames), {}, std::move(token)});
+WaitAwaiter DelayFrame(int frames, const CancellationToken& token) {
+    return WaitAwaiter({WaitKind::Frames, {}, static_cast<double>(frames), {}, token});
 }
 
-WaitAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-    return WaitAwaiter({WaitKind::WaitUntil, {}, 0, std::move(predicate), std::move(token)});
+WaitUntilAwaiter WaitUntil(std::function<bool()> predicate, const CancellationToken& token) {
+    return WaitUntilAwaiter({WaitKind::WaitUntil, {}, 0, std::move(predicate), token});
 }
 
-WaitAwaiter WaitForFixedUpdate(CancellationToken token) {
-    return WaitAwaiter({WaitKind::FixedUpdate, {}, 0, {}, std::move(token)});
+WaitAwaiter WaitForFixedUpdate(const CancellationToken& token) {
+    return WaitAwaiter({WaitKind::FixedUpdate, {}, 0, {}, token});
 }
 
 }  // namespace fg

@@ -9,10 +9,12 @@
 // goes through the engine's scheduler, which resumes coroutines only on the main thread in the
 // frame loop. A coroutine whose owner was deactivated or destroyed is destroyed, never resumed.
 //
-// GCC 12 destroys temporaries inside a co_await expression twice. Name an awaiter whose
-// arguments own something (a lambda with captures, a string, a shared_ptr) before awaiting it:
+// GCC 12 destroys the temporaries made for the arguments of a call inside a co_await expression
+// twice (the awaiter the call returns is fine). The waits below are shaped so that this cannot
+// bite: a token is taken by reference and a temporary token does not compile, and the wait of
+// WaitUntil, whose predicate is always a temporary lambda, is awaitable only once named:
 //   auto ready = WaitUntil([req] { return req->Poll(); });
-//   co_await ready;
+//   co_await ready;            // `co_await WaitUntil(...)` does not compile
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -231,19 +233,41 @@ private:
     bool cancelled = false;
 };
 
+/// What WaitUntil returns: its wait, awaitable only as a named object (see the top of this file).
+class [[nodiscard]] WaitUntilAwaiter {
+public:
+    explicit WaitUntilAwaiter(WaitRequest r) : wait(std::move(r)) {}
+    WaitAwaiter& operator co_await() & { return wait; }
+    /// `co_await WaitUntil([x] { ... })` would destroy the lambda's captures twice: name it first.
+    void operator co_await() && = delete;
+
+private:
+    WaitAwaiter wait;
+};
+
+// The token parameters are references, with a default that is no temporary; the overloads
+// taking a temporary token are deleted: name the token (`auto token = source.Token();`).
+
 /// Resumes at the next task pass (this frame's, when it has not run yet).
-WaitAwaiter Yield(CancellationToken token = {});
+WaitAwaiter Yield(const CancellationToken& token = CancellationToken::None());
+WaitAwaiter Yield(CancellationToken&& token) = delete;
 /// Resumes at the task pass of a later frame.
-WaitAwaiter NextFrame(CancellationToken token = {});
+WaitAwaiter NextFrame(const CancellationToken& token = CancellationToken::None());
+WaitAwaiter NextFrame(CancellationToken&& token) = delete;
 /// Resumes after `seconds`. Game-time delays are measured frame by frame from the next frame on
 /// and never end while the time scale is 0; real-time delays ignore the time scale.
-WaitAwaiter Delay(double seconds, DelayType type = DelayType::DeltaTime, CancellationToken token = {});
+WaitAwaiter Delay(double seconds, DelayType type = DelayType::DeltaTime,
+                  const CancellationToken& token = CancellationToken::None());
+WaitAwaiter Delay(double seconds, DelayType type, CancellationToken&& token) = delete;
 /// Resumes after `frames` later frames.
-WaitAwaiter DelayFrame(int frames, CancellationToken token = {});
+WaitAwaiter DelayFrame(int frames, const CancellationToken& token = CancellationToken::None());
+WaitAwaiter DelayFrame(int frames, CancellationToken&& token) = delete;
 /// Polls `predicate` once per frame, first at the next task pass; resumes when it holds.
-WaitAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+WaitUntilAwaiter WaitUntil(std::function<bool()> predicate, const CancellationToken& token = CancellationToken::None());
+WaitUntilAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken&& token) = delete;
 /// Resumes right after the next fixed step.
-WaitAwaiter WaitForFixedUpdate(CancellationToken token = {});
+WaitAwaiter WaitForFixedUpdate(const CancellationToken& token = CancellationToken::None());
+WaitAwaiter WaitForFixedUpdate(CancellationToken&& token) = delete;
 
 /// Runs every task at once and resumes when all have ended; rethrows the first exception.
 class [[nodiscard]] WhenAllAwaiter {

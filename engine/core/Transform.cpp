@@ -114,6 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScl = {SafeDiv(ws.x, ps.x), SafeDiv(ws.y, ps.y), ps.z == 0 ? localScl.z : SafeDiv(ws.z, ps.z)};
     }
 
+    go->RefreshActiveInHierarchy();
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive) {
         if (nowActive) {

@@ -6,9 +6,7 @@ Task<HttpResponse> Http::Get(std::string url, double timeoutSeconds) {
     // The request lives in this frame (and in the predicate): when a stopped routine destroys the
     // frame, dropping the last reference removes the transfer from libcurl.
     std::shared_ptr<HttpRequest> request = HttpRequest::Start(std::move(url), timeoutSeconds);
-    // A named awaiter, not a temporary: GCC 12 destroys a lambda temporary inside a co_await
-    // expression twice, which here would release the request's last reference too early.
-    WaitAwaiter finished = WaitUntil([request] { return request->Poll(); });
+    auto finished = WaitUntil([request] { return request->Poll(); });
     co_await finished;
     co_return request->Response();
 }

@@ -6,10 +6,14 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/DataDir.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer in HttpRequest is too small");
@@ -134,7 +138,9 @@ void HttpRequest::DriveAll() {
 }
 
 bool HttpRequest::Poll() {
-    if (!done) DriveAll();
+    // Always, also once this one is done: a caller that keeps polling a finished request (a
+    // wait predicate, a loop over several) is what moves the others on.
+    DriveAll();
     return done;
 }
 
@@ -160,7 +166,7 @@ void HttpRequest::Fail(std::string error) {
     done = true;
     response.ok = false;
     response.error = std::move(error);
-    if (response.error != "cancelled") Log::Warningf("Http: GET {} failed: {}", url, response.error);
+    if (response.error != "cancelled") FG_LOG_WARNING("GET {} failed: {}", url, response.error);
 }
 
 void HttpRequest::Finish(int curlCode) {

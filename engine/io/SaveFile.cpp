@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
@@ -11,6 +12,9 @@
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 // Without an open Storage values live here for the current closed period only.
@@ -24,7 +28,7 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.texts.clear();
         store.session = StorageDb::Session();
-        Log::Warning("SaveFile: no storage is open; save values are kept in memory only");
+        FG_LOG_WARNING("no storage is open; save values are kept in memory only");
     }
     return store;
 }
@@ -41,7 +45,7 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
         text = value.dump();
     } catch (const nlohmann::json::exception& e) {
         // Invalid UTF-8 in a string: writing it would make a value that never loads again.
-        Log::Errorf("SaveFile: \"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
+        FG_LOG_ERROR("\"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
         return false;
     }
     return SaveText(key, text);
@@ -52,7 +56,7 @@ std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     if (!text) return std::nullopt;
     std::string why;
     std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
-    if (!value) Log::Errorf("SaveFile: the value under \"{}\" {}; using the default", key, why);
+    if (!value) FG_LOG_ERROR("the value under \"{}\" {}; using the default", key, why);
     return value;
 }
 
@@ -62,8 +66,8 @@ nlohmann::json SaveFile::Load(std::string_view key, const nlohmann::json& defaul
 }
 
 void SaveFile::ReportConversionError(std::string_view key, std::string_view what) {
-    Log::Errorf("SaveFile: the value under \"{}\" does not have the expected shape ({}); using the default",
-                key, what);
+    FG_LOG_ERROR("the value under \"{}\" does not have the expected shape ({}); using the default", key,
+                 what);
 }
 
 bool SaveFile::KeyExists(std::string_view key) {

@@ -14,8 +14,8 @@ void GfxRuntime::Ensure() {
 }
 
 uint64_t GfxRuntime::NextSequence() {
-    static uint64_t next = 0;
-    return ++next;
+    static const char key = 0;
+    return ++Engine::Current().Keyed<uint64_t>(&key);
 }
 
 }  // namespace fg

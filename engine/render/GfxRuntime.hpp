@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
+
 namespace fg {
 
 class GfxRuntime {
@@ -16,11 +18,12 @@ public:
     /// Strictly increasing number for "created earlier draws first" ties.
     static uint64_t NextSequence();
 
-    /// Live components of type T that have woken (added in Awake, removed when freed).
+    /// Live components of type T that have woken (added in Awake, removed when freed). The list
+    /// belongs to the running engine and goes with it.
     template <class T>
     static std::vector<T*>& List() {
-        static std::vector<T*> list;
-        return list;
+        static const char key = 0;
+        return Engine::Current().Keyed<std::vector<T*>>(&key);
     }
     template <class T>
     static void Add(T* c) {
@@ -29,6 +32,7 @@ public:
     }
     template <class T>
     static void Remove(T* c) {
+        if (!Engine::HasCurrent()) return;
         auto& l = List<T>();
         l.erase(std::remove(l.begin(), l.end(), c), l.end());
     }

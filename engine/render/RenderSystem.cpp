@@ -207,9 +207,15 @@ RenderSystem* RenderSystem::current() {
 }
 
 void RenderSystem::Build(RenderList& out) {
-    // Scratch kept between frames (main thread only), so a steady frame allocates nothing.
-    static std::vector<WorldItem> items;
-    static std::vector<Canvas*> canvases;
+    // Scratch kept between frames by the engine, so a steady frame allocates nothing.
+    struct Scratch {
+        std::vector<WorldItem> items;
+        std::vector<Canvas*> canvases;
+    };
+    static const char key = 0;
+    Scratch& scratch = Engine::Current().Keyed<Scratch>(&key);
+    auto& items = scratch.items;
+    auto& canvases = scratch.canvases;
     out.Clear();
     if (Camera* cam = Camera::main()) {
         items.clear();
@@ -233,9 +239,9 @@ void RenderSystem::Build(RenderList& out) {
         UITree::Walk(*c, [&](const UIFrame& f) {
             for (auto& comp : f.go->Components()) {
                 if (!comp->isActiveAndEnabled()) continue;
-                if (auto* img = dynamic_cast<UIImage*>(comp.get()))
+                if (auto* img = comp->As<UIImage>())
                     DrawImage(f, *img, out);
-                else if (auto* label = dynamic_cast<UILabel*>(comp.get()))
+                else if (auto* label = comp->As<UILabel>())
                     DrawLabel(f, *label, out);
             }
         });

@@ -9,52 +9,82 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/UIGraphic.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UILabel.hpp"
 #include "engine/ui/UITree.hpp"
 
 namespace fg {
 namespace {
 
+// The graphics are final classes: found by their exact type, with no cast per component.
+const UIGraphic* AsGraphic(const Component& c) {
+    if (const UIImage* i = c.As<UIImage>()) return i;
+    return c.As<UILabel>();
+}
+
 bool IsRaycastTarget(const UIFrame& f) {
     if (!f.blocksRaycasts) return false;
-    for (UIGraphic* g : f.go->GetComponents<UIGraphic>())
-        if (g->raycastTarget && g->enabled()) return true;
+    for (const auto& c : f.go->Components())
+        if (const UIGraphic* g = AsGraphic(*c); g && g->raycastTarget && g->isActiveAndEnabled()) return true;
     return false;
 }
 
-// Hits in draw order (bottom first).
-std::vector<GameObject*> Hits(Vec2 screen) {
+// The raycast's buffers, kept by the engine so that moving the pointer over a screen allocates
+// nothing once they have grown.
+struct RaycastScratch {
+    std::vector<Canvas*> canvases;
     std::vector<GameObject*> hits;
-    Vec2 ui = Canvas::ScreenToUI(screen);
-    for (Canvas* c : Canvas::InDrawOrder()) {
-        UITree::Walk(*c, [&](const UIFrame& f) {
-            if (IsRaycastTarget(f) && UITree::Contains(f, ui)) hits.push_back(f.go);
-        });
-    }
-    return hits;
+};
+
+RaycastScratch& Scratch() {
+    static const char key = 0;
+    return Engine::Current().Keyed<RaycastScratch>(&key);
 }
 
+// Hits in draw order (bottom first), into the scratch list.
+const std::vector<GameObject*>& Hits(Vec2 screen) {
+    RaycastScratch& s = Scratch();
+    s.hits.clear();
+    Vec2 ui = Canvas::ScreenToUI(screen);
+    Canvas::InDrawOrder(s.canvases);
+    for (Canvas* c : s.canvases) {
+        UITree::Walk(*c, [&](const UIFrame& f) {
+            if (IsRaycastTarget(f) && UITree::Contains(f, ui)) s.hits.push_back(f.go);
+        });
+    }
+    return s.hits;
+}
+
+bool CanTakeEvents(const GameObject* go) { return go && go->activeInHierarchy() && !go->IsDestroying(); }
+
+// The handler interfaces are implemented by any component class, so finding one needs a cast;
+// it runs only for the objects under a press or a release, never per frame, and in place.
 template <class H>
-std::vector<H*> HandlersOn(GameObject* go) {
-    std::vector<H*> out;
-    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return out;
-    for (auto& c : go->Components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) out.push_back(h);
-    return out;
+bool HasHandler(const GameObject* go) {
+    if (!CanTakeEvents(go)) return false;
+    for (const auto& c : go->Components())
+        if (c->isActiveAndEnabled() && dynamic_cast<const H*>(c.get())) return true;
+    return false;
 }
 
 // The hit object or the nearest object above it with a handler of H.
 template <class H>
 GameObject* HandlerObject(GameObject* hit) {
     for (GameObject* go = hit; go; go = go->transform().parent() ? &go->transform().parent()->gameObject() : nullptr)
-        if (!HandlersOn<H>(go).empty()) return go;
+        if (HasHandler<H>(go)) return go;
     return nullptr;
 }
 
+// The handlers on the object when the send begins (a component added by one of them waits for
+// the next event).
 template <class H, class Call>
 void Send(GameObject* go, const char* what, Call&& call) {
-    for (H* h : HandlersOn<H>(go)) {
-        auto* comp = dynamic_cast<Component*>(h);
-        GuardCallback(*comp, what, [&] { call(*h); });
+    if (!CanTakeEvents(go)) return;
+    const size_t n = go->Components().size();
+    for (size_t i = 0; i < n && i < go->Components().size(); ++i) {
+        Component& c = *go->Components()[i];
+        if (!c.isActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<H*>(&c)) GuardCallback(c, what, [&] { call(*h); });
     }
 }
 
@@ -69,14 +99,13 @@ bool EventSystem::IsPointerOverUI() { return IsPointerOverUI(Input::pointerPosit
 bool EventSystem::IsPointerOverUI(Vec2 screen) { return !Hits(screen).empty(); }
 
 GameObject* EventSystem::TopmostAt(Vec2 screen) {
-    auto hits = Hits(screen);
+    const auto& hits = Hits(screen);
     return hits.empty() ? nullptr : hits.back();
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 screen) {
-    auto hits = Hits(screen);
-    std::reverse(hits.begin(), hits.end());
-    return hits;
+    const auto& hits = Hits(screen);
+    return std::vector<GameObject*>(hits.rbegin(), hits.rend());
 }
 
 void EventSystem::AfterUpdate() {

@@ -14,7 +14,7 @@ bool UIButton::IsInteractable() const {
     if (!interactable) return false;
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().Components())  // in place: runs every frame
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (auto* g = c->As<CanvasGroup>();
                 g && g->enabled() && !g->interactable && (!t->gameObject().activeInHierarchy() || g->isActiveAndEnabled()))
                 return false;
     return true;

@@ -14,22 +14,12 @@ namespace {
 void ApplyGroup(UIFrame& f, const GameObject& go) {
     // Walks the components in place: this runs for every node of every frame.
     for (const auto& c : go.Components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
+        const auto* g = c->As<CanvasGroup>();
         // A group being destroyed stops counting at once (as GetComponents would skip it).
         if (!g || !g->enabled() || (go.activeInHierarchy() && !g->isActiveAndEnabled())) continue;
         f.alpha *= g->alpha;
         f.blocksRaycasts = f.blocksRaycasts && g->blocksRaycasts;
         f.interactable = f.interactable && g->interactable;
-    }
-}
-
-void WalkChildren(const UIFrame& parent, const std::function<void(const UIFrame&)>& visit) {
-    for (Transform* t : parent.go->transform().Children()) {
-        GameObject& child = t->gameObject();
-        if (!child.activeSelf() || child.IsDestroying()) continue;
-        UIFrame f = UITree::ChildFrame(parent, child);
-        visit(f);
-        WalkChildren(f, visit);
     }
 }
 
@@ -55,7 +45,7 @@ UIFrame UITree::ChildFrame(const UIFrame& parent, GameObject& child) {
     f.alpha = parent.alpha;
     f.blocksRaycasts = parent.blocksRaycasts;
     f.interactable = parent.interactable;
-    if (const UINode* n = child.GetComponent<UINode>()) {
+    if (const UINode* n = child.GetExactComponent<UINode>()) {
         Vec2 span = n->anchorMax() - n->anchorMin();
         f.size = {parent.size.x * span.x + n->sizeDelta().x, parent.size.y * span.y + n->sizeDelta().y};
         f.pivot = n->pivot();
@@ -68,7 +58,7 @@ UIFrame UITree::ChildFrame(const UIFrame& parent, GameObject& child) {
 
 UIFrame UITree::FrameOf(const GameObject& go) {
     GameObject& self = const_cast<GameObject&>(go);
-    if (go.GetComponent<Canvas>()) return CanvasFrame(self);
+    if (go.GetExactComponent<Canvas>()) return CanvasFrame(self);
     Transform* p = go.transform().parent();
     if (!p) {
         // Not under a canvas: lay it out as if its parent were a canvas at the origin.
@@ -78,14 +68,6 @@ UIFrame UITree::FrameOf(const GameObject& go) {
         return ChildFrame(root, self);
     }
     return ChildFrame(FrameOf(p->gameObject()), self);
-}
-
-void UITree::Walk(const Canvas& canvas, const std::function<void(const UIFrame&)>& visit) {
-    GameObject& go = canvas.gameObject();
-    if (!go.activeInHierarchy() || go.IsDestroying()) return;
-    UIFrame f = CanvasFrame(go);
-    visit(f);
-    WalkChildren(f, visit);
 }
 
 bool UITree::Contains(const UIFrame& f, Vec2 uiPoint) {

@@ -1,10 +1,10 @@
 #pragma once
 // The walk over a canvas's objects that drawing and the pointer raycast share, so both always
 // agree on where a node is, how transparent it is and whether it takes the pointer.
-#include <functional>
-
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Vec.hpp"
 #include "engine/render/Affine2.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace fg {
 
@@ -29,7 +29,15 @@ struct UIFrame {
 class UITree {
 public:
     /// Visits the canvas and its active descendants in draw order (parents before children).
-    static void Walk(const Canvas& canvas, const std::function<void(const UIFrame&)>& visit);
+    /// A template, so that a frame's walks make no std::function (and no allocation).
+    template <class Visit>
+    static void Walk(const Canvas& canvas, Visit&& visit) {
+        GameObject& go = canvas.gameObject();
+        if (!go.activeInHierarchy() || go.IsDestroying()) return;
+        UIFrame f = CanvasFrame(go);
+        visit(f);
+        WalkChildren(f, visit);
+    }
     /// The frame of one object, computed up its parents to its canvas (inactive ones too).
     static UIFrame FrameOf(const GameObject& go);
     /// The frame of a child given its parent's frame.
@@ -40,6 +48,18 @@ public:
     static bool Contains(const UIFrame& f, Vec2 uiPoint);
     /// Axis-aligned bounds in canvas pixels (origin top left) of a node-local rectangle.
     static Rect CanvasBounds(const UIFrame& f, Rect local);
+
+private:
+    template <class Visit>
+    static void WalkChildren(const UIFrame& parent, Visit& visit) {
+        for (Transform* t : parent.go->transform().Children()) {
+            GameObject& child = t->gameObject();
+            if (!child.activeSelf() || child.IsDestroying()) continue;
+            UIFrame f = ChildFrame(parent, child);
+            visit(f);
+            WalkChildren(f, visit);
+        }
+    }
 };
 
 }  // namespace fg

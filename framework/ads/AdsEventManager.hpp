@@ -2,28 +2,29 @@
 // The hub through which the ad managers announce what happens to ads, so game code can react
 // without knowing either manager. Subscribe with Connect (keep the returned connection for as
 // long as the handler should stay); a raise calls the handlers in the order they were added and
-// sees the handlers as they were when it began, so a handler may add or remove handlers.
+// sees the handlers as they were when it began, so a handler may add or remove handlers. The
+// handlers belong to the running engine and are dropped with it.
 #include <string>
 
-#include "engine/core/Signal.hpp"
+#include "engine/core/EngineSignal.hpp"
 #include "framework/ads/AdRevenueData.hpp"
 
 namespace fg {
 
 class AdsEventManager {
 public:
-    static inline Signal<void(float)> OnBannerResized;
-    static inline Signal<void()> OnAppOpenAdReadyToShow;
-    static inline Signal<void(const std::string&)> OnAppOpenAdClosed;
-    static inline Signal<void(const std::string&)> OnInterstitialAdClosed;
-    static inline Signal<void(const std::string&)> OnRewardedAdClosed;
-    static inline Signal<void()> OnInterstitialAdRecordImpression;
-    static inline Signal<void()> OnRewardedAdRecordImpression;
+    static inline EngineSignal<void(float)> OnBannerResized;
+    static inline EngineSignal<void()> OnAppOpenAdReadyToShow;
+    static inline EngineSignal<void(const std::string&)> OnAppOpenAdClosed;
+    static inline EngineSignal<void(const std::string&)> OnInterstitialAdClosed;
+    static inline EngineSignal<void(const std::string&)> OnRewardedAdClosed;
+    static inline EngineSignal<void()> OnInterstitialAdRecordImpression;
+    static inline EngineSignal<void()> OnRewardedAdRecordImpression;
     /// True when a rewarded ad finished loading, false when one is being shown.
-    static inline Signal<void(bool)> OnRewardedAdStateChanged;
-    static inline Signal<void()> OnRewardedAdsNotReadyCauseNoInternet;
-    static inline Signal<void()> OnRewardedAdsNotReadyCauseLoading;
-    static inline Signal<void(AdRevenueData)> OnAdRevenueRecorded;
+    static inline EngineSignal<void(bool)> OnRewardedAdStateChanged;
+    static inline EngineSignal<void()> OnRewardedAdsNotReadyCauseNoInternet;
+    static inline EngineSignal<void()> OnRewardedAdsNotReadyCauseLoading;
+    static inline EngineSignal<void(AdRevenueData)> OnAdRevenueRecorded;
 
     static void NotifyEventBannerResized(float height);
     static void NotifyEventAppOpenAdReadyToShow();

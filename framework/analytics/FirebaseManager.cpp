@@ -1,10 +1,15 @@
 #include "framework/analytics/FirebaseManager.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"analytics"};
+}  // namespace
 
 Ref<FirebaseManager> FirebaseManager::instance;
 
@@ -17,24 +22,21 @@ std::string Text(const std::string& s) { return s; }
 }  // namespace
 
 void FirebaseManager::Awake() {
-    instance = Ref<FirebaseManager>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Always);
     Ref<FirebaseManager> self(this);
     AnalyticsService::Current().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
         if (auto* m = self.Get()) m->OnDependencies(status);
     });
-    GameObject::DontDestroyOnLoad(&gameObject());
 }
 
 void FirebaseManager::OnDependencies(DependencyStatus status) {
-    if (status != DependencyStatus::Available) {
-        Log::Errorf("Could not resolve all Firebase dependencies: {}", DependencyStatusName(status));
-        return;
-    }
+    FG_FAIL_IF(status != DependencyStatus::Available, "Could not resolve all Firebase dependencies: {}",
+               DependencyStatusName(status));
     firebaseIsReady = true;
     if (auto* rc = remoteConfig.Get()) {
         rc->Initialize();
     } else {
-        Log::Error("analytics: no remote settings component is set; remote settings keep their defaults");
+        FG_LOG_ERROR("no remote settings component is set; remote settings keep their defaults");
     }
     if (OnFirebaseReady) OnFirebaseReady();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
@@ -13,6 +14,9 @@
 #include "engine/io/Storage.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"analytics"};
+}  // namespace
 
 float FirebaseRemoteConfig::interstitialAd_Interval = 25;
 float FirebaseRemoteConfig::collapsibleBanner_Interval = 12;
@@ -63,13 +67,13 @@ std::string DateTimeText(std::chrono::system_clock::time_point t) {
 bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
     double d;
     if (!v.TryDouble(d)) {
-        Log::Warningf("remote config: {} = '{}' is not a number; keeping {}", key,
-                      JsonInput::ExcerptText(v.StringValue()), out);
+        FG_LOG_WARNING("{} = '{}' is not a number; keeping {}", key, JsonInput::ExcerptText(v.StringValue()),
+                       out);
         return false;
     }
     if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max()) {
-        Log::Warningf("remote config: {} = {} is out of range; keeping {}", key,
-                      JsonInput::ExcerptText(v.StringValue()), out);
+        FG_LOG_WARNING("{} = {} is out of range; keeping {}", key, JsonInput::ExcerptText(v.StringValue()),
+                       out);
         return false;
     }
     out = static_cast<float>(d);
@@ -79,13 +83,13 @@ bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
 bool AcceptInt(const char* key, const ConfigValue& v, int& out) {
     int64_t l;
     if (!v.TryLong(l)) {
-        Log::Warningf("remote config: {} = '{}' is not a whole number; keeping {}", key,
-                      JsonInput::ExcerptText(v.StringValue()), out);
+        FG_LOG_WARNING("{} = '{}' is not a whole number; keeping {}", key,
+                       JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     if (l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) {
-        Log::Warningf("remote config: {} = {} does not fit 32 bits; keeping {}", key,
-                      JsonInput::ExcerptText(v.StringValue()), out);
+        FG_LOG_WARNING("{} = {} does not fit 32 bits; keeping {}", key,
+                       JsonInput::ExcerptText(v.StringValue()), out);
         return false;
     }
     out = static_cast<int>(l);
@@ -167,7 +171,7 @@ void FirebaseRemoteConfig::LoadData() {
         if (std::isfinite(cached) && cached >= 0)
             *f.value = cached;
         else
-            Log::Warningf("remote config: cached {} = {} is out of range; keeping {}", f.key, cached, *f.value);
+            FG_LOG_WARNING("cached {} = {} is out of range; keeping {}", f.key, cached, *f.value);
     }
     minLevelShowAd = Prefs::GetInt(kMinLevel, minLevelShowAd);
     admobAdaptiveBannerId = Prefs::GetString(kAdaptive, admobAdaptiveBannerId);

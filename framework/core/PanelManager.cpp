@@ -2,10 +2,15 @@
 
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"framework"};
+}  // namespace
 
 namespace {
 
@@ -28,14 +33,14 @@ bool RunPostInit(Panel& panel) {
 void PanelManager::Start() { Init(); }
 
 void PanelManager::Init() {
-    Instance = this;
+    ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     // Listed screens: one that fails is kept in the list (it is the designer's) but does not
     // stop the others from being initialised.
     const size_t listed = panels.size();
     for (size_t i = 0; i < listed; ++i) {
         Panel* p = panels[i].Get();
         if (!p) {
-            Log::Errorf("PanelManager: panels entry {} is empty", i);
+            FG_LOG_ERROR("panels entry {} is empty", i);
             continue;
         }
         RunPostInit(*p);

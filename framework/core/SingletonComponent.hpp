@@ -11,6 +11,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "framework/core/TypeName.hpp"
 
 namespace fg {
@@ -54,14 +55,11 @@ T* SingletonComponent<T>::Instance() {
 
 template <class T>
 void SingletonComponent<T>::Awake() {
-    T* self = static_cast<T*>(this);
-    if (T* live = instance.Get()) {
-        if (live != self) GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = self;
-    instanceExisting = true;
-    if (dontDestroyOnLoad) GameObject::DontDestroyOnLoad(&gameObject());
+    // A copy that Instance() found before it woke is recorded already and changes nothing.
+    if (instance.Get() == this) return;
+    if (ClaimSceneInstance(instance, static_cast<T*>(this), InstanceClash::DestroyNewcomerObject,
+                           dontDestroyOnLoad ? KeepAcrossLoads::Always : KeepAcrossLoads::Never))
+        instanceExisting = true;
 }
 
 template <class T>

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -119,8 +120,20 @@ protected:
     static bool HasList(const std::vector<std::vector<Ref<T>>>& lists, int key) {
         return key >= 0 && static_cast<size_t>(key) < lists.size();
     }
+    /// The one return path of the free-list pools: puts `item` back under the pool's object and
+    /// at the end of its key's list. Refused with a logged message when there is no item, the key
+    /// has no list, or the item is listed already (a second return would hand it out twice); the
+    /// last is a warning unless `quietWhenListed`.
+    struct ReturnNames {
+        const char* who;      // "UnitAddressable.Recal"
+        const char* noun;     // "creature"
+        const char* keyName;  // "id"
+    };
+    bool ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists, const ReturnNames& names,
+                          bool quietWhenListed = false);
 
 private:
+    static constexpr LogTag kLogTag{"pool"};
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
     static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
                                    std::function<bool()> stillWanted, std::function<void(T*)> callback,
@@ -173,8 +186,6 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         // pass wait spares the poll (and its captures) that a load in flight needs.
         co_await Yield();
     } else {
-        // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice,
-        // which would release the captured handle twice.
         auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
         co_await loaded;
     }
@@ -240,6 +251,24 @@ Task<T*> AddressablePooling<T>::TakeFromFreeList(int key, TemplateSet set) {
         if (T* item = first.Get()) co_return item;
     }
     co_return MakeCopy(*tmpl);
+}
+
+template <class T>
+bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists,
+                                             const ReturnNames& names, bool quietWhenListed) {
+    FG_FAIL_IF_RETURN(!item, false, "{}: no {} to take back", names.who, names.noun);
+    GameObject& go = ObjectOf(item);
+    FG_FAIL_IF_RETURN(!HasList(lists, key), false, "{}: {} has {} {}, which has no list; not taken back",
+                      names.who, go.name(), names.keyName, key);
+    auto& list = lists[key];
+    if (std::find(list.begin(), list.end(), item) != list.end()) {
+        if (!quietWhenListed)
+            Log::Warningf("{}: {} is already back in the pool; not listed twice", names.who, go.name());
+        return false;
+    }
+    go.transform().SetParent(&transform());
+    list.push_back(Ref<T>(item));
+    return true;
 }
 
 template <class T>

@@ -1,9 +1,10 @@
 #include "framework/pool/EffectAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
 void EffectAddressable::Start() {
-    Instance = this;
+    ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     Init();
     preload = Assets::LoadAssetsByLabel<Template>(label);
     preloadDone = preload.Completed().Connect([this] { ObjectSpawner_Completed(preload); });

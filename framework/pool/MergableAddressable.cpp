@@ -1,8 +1,9 @@
 #include "framework/pool/MergableAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
-void MergableAddressable::Start() { instance = this; }
+void MergableAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 void MergableAddressable::Init() {
     InitSet(BaseSet());
@@ -20,18 +21,8 @@ void MergableAddressable::Get(int level, TypeAttack kind, std::function<void(Poo
 }
 
 void MergableAddressable::Recal(PooledMergable* unit) {
-    if (!unit) {
-        Log::Error("MergableAddressable.Recal: no unit to take back");
-        return;
-    }
-    auto& lists = unit->type == TypeAttack::normal ? stack : stack1;
-    if (!HasList(lists, unit->value)) {
-        Log::Errorf("MergableAddressable.Recal: {} has level {}, which has no list; not taken back",
-                    unit->gameObject().name(), unit->value);
-        return;
-    }
-    unit->transform().SetParent(&transform());
-    lists[unit->value].push_back(Ref<PooledMergable>(unit));
+    auto& lists = unit && unit->type != TypeAttack::normal ? stack1 : stack;
+    ReturnToFreeList(unit, unit ? unit->value : 0, lists, {"MergableAddressable.Recal", "unit", "level"});
 }
 
 void MergableAddressable::ObjectSpawner_Completed(AssetHandle<Template> handle) {

@@ -34,7 +34,7 @@ public:
     /// Starts a request for a unit of `level` and `kind`; `callback` (when set) gets it.
     void Get(int level, TypeAttack kind, std::function<void(PooledMergable*)> callback);
     /// Takes a unit back: re-parents it under the pool and appends it to the free list of its
-    /// level in the set of its kind. Each hand-out must be returned once.
+    /// level in the set of its kind; a unit already listed is refused with a warning.
     void Recal(PooledMergable* unit);
     /// Label-load completion: keeps the handle and reports how the load ended.
     void ObjectSpawner_Completed(AssetHandle<Template> handle);

@@ -1,8 +1,9 @@
 #include "framework/pool/ObjectSpawnerAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
-void ObjectSpawnerAddressable::Start() { Instance = this; }
+void ObjectSpawnerAddressable::Start() { ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 Task<GameObject*> ObjectSpawnerAddressable::GetAsync(int key) { return TakeFromFreeList(key, BaseSet()); }
 

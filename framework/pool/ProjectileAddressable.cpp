@@ -1,10 +1,11 @@
 #include "framework/pool/ProjectileAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 #include <algorithm>
 
 namespace fg {
 
-void ProjectileAddressable::Start() { instance = this; }
+void ProjectileAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 Task<PooledProjectile*> ProjectileAddressable::GetAsync(int key) {
     PooledProjectile* projectile = co_await TakeFromFreeList(key, BaseSet());
@@ -13,26 +14,19 @@ Task<PooledProjectile*> ProjectileAddressable::GetAsync(int key) {
 }
 
 void ProjectileAddressable::Recal(PooledProjectile* projectile) {
-    if (!projectile) {
-        Log::Error("ProjectileAddressable.Recal: no projectile to take back");
-        return;
-    }
-    if (!HasList(stack, projectile->id)) {
-        Log::Errorf("ProjectileAddressable.Recal: {} has id {}, which has no list; not taken back",
-                    projectile->gameObject().name(), projectile->id);
-        return;
-    }
-    projectile->transform().SetParent(&transform());
-    auto& list = stack[projectile->id];
-    if (std::find(list.begin(), list.end(), projectile) != list.end()) return;
-    list.push_back(Ref<PooledProjectile>(projectile));
+    // Clear hides the listed projectiles through their own Deactive, whose return is expected
+    // to be refused: no warning for those.
+    ReturnToFreeList(projectile, projectile ? projectile->id : 0, stack,
+                     {"ProjectileAddressable.Recal", "projectile", "id"}, clearing);
 }
 
 void ProjectileAddressable::Clear() {
     // Listed projectiles are hidden again; Recal finds them listed and leaves the lists as they are.
+    clearing = true;
     for (size_t k = 0; k < stack.size(); ++k)
         for (size_t i = 0; i < stack[k].size(); ++i)
             if (PooledProjectile* p = stack[k][i].Get()) p->Deactive();
+    clearing = false;
     // Projectiles in flight stay children of the pool, so this returns and hides each once.
     Transform& root = transform();
     for (int i = 0; i < root.childCount(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // The projectile pool, keyed by projectile id. A projectile handed out carries its key in `id`
-// and comes back through Recal when it hits or when the match is cleared; a projectile returned
-// twice is listed once. Free lists are first in, first out.
+// and comes back through Recal when it hits or when the match is cleared; a second return is
+// refused with a warning. Free lists are first in, first out.
 #include "framework/pool/AddressablePooling.hpp"
 #include "framework/pool/PooledProjectile.hpp"
 
@@ -28,6 +28,9 @@ public:
     void Refuse(PooledProjectile* projectile) override;
     /// Label-load completion: keeps the handle and reports how the load ended.
     void ObjectSpawner_Completed(AssetHandle<Template> handle);
+
+private:
+    bool clearing = false;  // inside Clear: the listed ones' returns are refused quietly
 };
 
 }  // namespace fg

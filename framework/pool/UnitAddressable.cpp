@@ -1,8 +1,9 @@
 #include "framework/pool/UnitAddressable.hpp"
+#include "framework/core/SceneInstance.hpp"
 
 namespace fg {
 
-void UnitAddressable::Start() { instance = this; }
+void UnitAddressable::Start() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
 
 void UnitAddressable::Init() { AddressablePooling::Init(); }
 
@@ -19,17 +20,7 @@ void UnitAddressable::Get(int key, TypeAttack kind, std::function<void(PooledCre
 }
 
 void UnitAddressable::Recal(PooledCreature* creature) {
-    if (!creature) {
-        Log::Error("UnitAddressable.Recal: no creature to take back");
-        return;
-    }
-    if (!HasList(stack, creature->id)) {
-        Log::Errorf("UnitAddressable.Recal: {} has id {}, which has no list; not taken back",
-                    creature->gameObject().name(), creature->id);
-        return;
-    }
-    creature->transform().SetParent(&transform());
-    stack[creature->id].push_back(Ref<PooledCreature>(creature));
+    ReturnToFreeList(creature, creature ? creature->id : 0, stack, {"UnitAddressable.Recal", "creature", "id"});
 }
 
 void UnitAddressable::Refuse(PooledCreature* creature) {

@@ -25,7 +25,7 @@ public:
     /// Starts a request for a creature of `key`; `callback` (when set) gets it.
     void Get(int key, TypeAttack kind, std::function<void(PooledCreature*)> callback);
     /// Takes a creature back: re-parents it under the pool and appends it to the free list of
-    /// its `id`. Each hand-out must be returned once.
+    /// its `id`; a creature already listed is refused with a warning.
     void Recal(PooledCreature* creature);
     /// A creature that arrived too late is hidden and taken back.
     void Refuse(PooledCreature* creature) override;

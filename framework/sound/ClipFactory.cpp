@@ -4,12 +4,16 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/sound/EffectRecipes.hpp"
 #include "framework/sound/MusicScores.hpp"
 #include "framework/sound/SoundSynth.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -55,7 +59,7 @@ std::shared_ptr<const PcmBuffer> ClipFactory::Build(std::string_view name) const
         mix = synth.RenderLoop(*song);
         SoundSynth::Normalize(mix, kMusicPeak);
     } else if (!EffectRecipes::Render(name, synth, mix)) {
-        Log::Errorf("Sound: no clip named '{}'", name);
+        FG_LOG_ERROR("no clip named '{}'", name);
         return nullptr;
     }
     return std::make_shared<const PcmBuffer>(synth.ToPcm(mix, name));
@@ -79,7 +83,7 @@ std::span<const std::string_view> ClipFactory::EffectNames() {
 
 std::span<const std::string_view> ClipFactory::MusicNames(std::string_view category) {
     auto names = MusicScores::Names(category);
-    if (names.empty()) Log::Errorf("Sound: no music category '{}'", category);
+    if (names.empty()) FG_LOG_ERROR("no music category '{}'", category);
     return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/core/GameController.hpp"
@@ -14,7 +15,7 @@
 namespace fg {
 
 void EnemyController::Awake() {
-    instance = this;
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
 }
 
 Vec3 EnemyController::CalculatePosition(int r, int c) const {

@@ -1,6 +1,7 @@
 #include "game/battle/PlayerController.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
@@ -9,7 +10,7 @@
 namespace fg {
 
 void PlayerController::Awake() {
-    instance = this;
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
 }
 
 void PlayerController::OnArmyDead(Creature* /*creature*/) {

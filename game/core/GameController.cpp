@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
@@ -15,7 +16,7 @@ namespace fg {
 Ref<GameController> GameController::instance;
 
 void GameController::Awake() {
-    instance = Ref<GameController>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     currentLevel = Prefs::GetInt("CurrentLevel", 1);
     if (!configSO)
         if (SheetDataManager* sheet = SheetDataManager::Instance.Get()) configSO = sheet->gameConfig();
@@ -52,7 +53,7 @@ void GameController::Clear() {
 }
 
 void GameController::Start() {
-    instance = Ref<GameController>(this);
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     StartRoutine([](GameController* self) -> Task<void> {
         co_await Delay(0.2);
         Task<void> setUp = self->SetUp();

@@ -42,7 +42,8 @@ Template UnitTemplate(int level, TypeAttack kind) {
 }  // namespace
 
 std::string BoardSceneSetup::UnitTemplateKey(int level, TypeAttack kind) {
-    return std::string(kind == TypeAttack::normal ? "BoardUnit/melee/" : "BoardUnit/range/") + std::to_string(level);
+    return std::string(kind == TypeAttack::normal ? "BoardUnit/melee/" : "BoardUnit/range/") +
+           std::to_string(level);
 }
 
 void BoardSceneSetup::RegisterTemplates() {
@@ -74,7 +75,8 @@ MergeController* BoardSceneSetup::Build() {
     auto* board = boardObj->AddComponent<MergeController>();
     board->tileSize = kTileSize;
     board->startPosition = kStartPosition;
-    const Vec2 boardSize{kTileSize.x * static_cast<float>(board->cols), kTileSize.y * static_cast<float>(board->rows)};
+    const Vec2 boardSize{kTileSize.x * static_cast<float>(board->cols),
+                         kTileSize.y * static_cast<float>(board->rows)};
     const Vec3 centre = kStartPosition + Vec3{boardSize.x / 2, boardSize.y / 2, 0};
     auto* collider = boardObj->AddComponent<BoxCollider2D>();
     collider->SetIsTrigger(true);

@@ -65,7 +65,8 @@ Task<void> Mergable::SetUp() {
     }
     auto* c = dynamic_cast<Creature*>(got);
     if (!c) {
-        Log::Errorf("board: the creature template of kind {} carries no creature", UnitKindIndex(value, type));
+        Log::Errorf("board: the creature template of kind {} carries no creature",
+                    UnitKindIndex(value, type));
         ReturnCreature(got);
         co_return;
     }
@@ -99,9 +100,13 @@ void Mergable::Deactive() {
     }
 }
 
-void Mergable::Active() { gameObject().SetActive(true); }
+void Mergable::Active() {
+    gameObject().SetActive(true);
+}
 
-void Mergable::Hide() { gameObject().SetActive(false); }
+void Mergable::Hide() {
+    gameObject().SetActive(false);
+}
 
 void Mergable::ActiveCanMerge() {
     if (GameObject* fx = mergeEffectObj.Get()) fx->SetActive(true);
@@ -122,6 +127,8 @@ void Mergable::ChangeCoordinate(int r, int c) {
     col = c;
 }
 
-void Mergable::SetPosition(Vec3 position, bool /*isImediately*/) { transform().SetPosition(position); }
+void Mergable::SetPosition(Vec3 position, bool /*isImediately*/) {
+    transform().SetPosition(position);
+}
 
 }  // namespace fg

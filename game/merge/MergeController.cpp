@@ -10,6 +10,7 @@
 #include "engine/io/Storage.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/core/GameController.hpp"
@@ -24,7 +25,9 @@ namespace {
 // The wall-clock pause before a rebuild reads the saved board.
 constexpr double kRebuildDelaySeconds = 0.2;
 
-bool IsUnitLevel(int level) { return level >= 0 && level <= kMaxUnitLevel; }
+bool IsUnitLevel(int level) {
+    return level >= 0 && level <= kMaxUnitLevel;
+}
 
 std::shared_ptr<PackReward::Reward> OneUnit(TypeAttack kind, int level) {
     auto reward = std::make_shared<PackReward::Reward>();
@@ -37,15 +40,16 @@ std::shared_ptr<PackReward::Reward> OneUnit(TypeAttack kind, int level) {
 
 }  // namespace
 
-void MergeController::Awake() { BuildGrid(); }
+void MergeController::Awake() {
+    BuildGrid();
+}
 
 void MergeController::Start() {
-    instance = this;
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     if (SaveManager* save = SaveManager::instance.Get()) {
         // Rewards claimed elsewhere (daily rewards) are granted here while the board exists.
-        grantConnection = save->grantUnits.Connect([this](const PackReward::RewardList& units) {
-            Forget(AddMergable(units));
-        });
+        grantConnection = save->grantUnits.Connect(
+            [this](const PackReward::RewardList& units) { Forget(AddMergable(units)); });
     } else {
         Log::Warning("board: no save manager; claimed unit rewards cannot reach the board");
     }
@@ -61,7 +65,8 @@ void MergeController::BuildGrid() {
     tables.assign(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(cols), -1));
     // Reservations outlive a rebuild: a placement of the past generation that is still on its
     // way gives its cell back when it arrives.
-    if (reservedTiles.size() != static_cast<size_t>(rows * cols)) reservedTiles.assign(static_cast<size_t>(rows * cols), 0);
+    if (reservedTiles.size() != static_cast<size_t>(rows * cols))
+        reservedTiles.assign(static_cast<size_t>(rows * cols), 0);
     heldTiles.clear();
 }
 
@@ -73,7 +78,8 @@ Vec3 MergeController::CalculatePosition(int r, int c) const {
 }
 
 int MergeController::TableAt(int r, int c) const {
-    if (r < 0 || c < 0 || static_cast<size_t>(r) >= tables.size() || static_cast<size_t>(c) >= tables[r].size())
+    if (r < 0 || c < 0 || static_cast<size_t>(r) >= tables.size() ||
+        static_cast<size_t>(c) >= tables[r].size())
         return -1;
     return tables[r][c];
 }
@@ -288,8 +294,8 @@ void MergeController::ReleaseStep() {
                 case TickState::Change:
                     if (IsTileTaken(currentRow, currentCol)) {
                         // A merge result or a granted unit is on its way to that cell.
-                        Log::Infof("board: ({}, {}) is kept for a unit on its way; the unit goes back", currentRow,
-                                   currentCol);
+                        Log::Infof("board: ({}, {}) is kept for a unit on its way; the unit goes back",
+                                   currentRow, currentCol);
                         m->SetPosition(CalculatePosition(m->row, m->col));
                     } else {
                         MoveUnit(m, currentRow, currentCol);
@@ -380,7 +386,8 @@ void MergeController::SortForTut() {
 bool MergeController::InsertMergable(Mergable* m) {
     if (!m) return false;
     if (!IsInside(m->row, m->col)) {
-        Log::Errorf("board: a unit for ({}, {}), which is not a cell of the board; not put there", m->row, m->col);
+        Log::Errorf("board: a unit for ({}, {}), which is not a cell of the board; not put there", m->row,
+                    m->col);
         return false;
     }
     if (TableAt(m->row, m->col) != -1) {
@@ -437,8 +444,9 @@ Task<MergeController::PlaceResult> MergeController::Place(int level, TypeAttack 
     }
     Mergable* m = dynamic_cast<Mergable*>(got);
     if (!m || m->value != level || m->type != kind) {
-        Log::Errorf("board: the template of level {} kind {} does not carry a board unit of that level and kind",
-                    level, static_cast<int>(kind));
+        Log::Errorf(
+            "board: the template of level {} kind {} does not carry a board unit of that level and kind",
+            level, static_cast<int>(kind));
         ReturnToPool(got);
         co_return PlaceResult::Failed;
     }
@@ -475,13 +483,16 @@ Task<void> MergeController::SpawnMergable(int index, TypeAttack t, int r, int c)
     Ref<MergeController> self(this);
     const uint64_t gen = generation;
     // Named before it is awaited: the lambda must not be a temporary of the co_await.
-    Task<PlaceResult> placing = Place(index, t, r, c, [self, gen] { return self && self->generation == gen; }, {}, true);
+    Task<PlaceResult> placing = Place(
+        index, t, r, c, [self, gen] { return self && self->generation == gen; }, {}, true);
     co_await placing;
 }
 
 // ---- rebuild and clear ----------------------------------------------------------------------
 
-void MergeController::SetUp() { Forget(Init()); }
+void MergeController::SetUp() {
+    Forget(Init());
+}
 
 void MergeController::Clear() {
     CancelDrag();
@@ -529,8 +540,9 @@ Task<void> MergeController::Init() {
             co_return;
         }
         const MergableData rec = records[i];
-        Task<PlaceResult> placing = self->Place(rec.value, rec.type, rec.row, rec.col,
-                                                [self, rb] { return self && self->rebuild == rb; }, {}, true);
+        Task<PlaceResult> placing = self->Place(
+            rec.value, rec.type, rec.row, rec.col, [self, rb] { return self && self->rebuild == rb; }, {},
+            true);
         PlaceResult result = co_await placing;
         if (result == PlaceResult::Failed && self && self->rebuild == rb) {
             // Its record stays in the save for the next rebuild; its cell stays its own.
@@ -552,8 +564,8 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
         co_return;
     }
     if (dragged->value != target->value || dragged->type != target->type || dragged->value >= kMaxUnitLevel) {
-        Log::Errorf("board: units of level {} and {} (kinds {} and {}) do not merge", dragged->value, target->value,
-                    static_cast<int>(dragged->type), static_cast<int>(target->type));
+        Log::Errorf("board: units of level {} and {} (kinds {} and {}) do not merge", dragged->value,
+                    target->value, static_cast<int>(dragged->type), static_cast<int>(target->type));
         co_return;
     }
     Ref<MergeController> self(this);
@@ -588,8 +600,8 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     } else {
         Log::Error("board: no save manager; the merge is not saved");
     }
-    Task<PlaceResult> placing =
-        Place(level + 1, kind, r, c, [self, gen] { return self && self->generation == gen; }, {}, false);
+    Task<PlaceResult> placing = Place(
+        level + 1, kind, r, c, [self, gen] { return self && self->generation == gen; }, {}, false);
     PlaceResult result = co_await placing;
     if (Mergable* d = draggedRef.Get(); d && d->Placement() == draggedStay) d->isMerging = false;
     if (!self) co_return;
@@ -615,12 +627,13 @@ PackReward::RewardList MergeController::Park(const PackReward::RewardList& rewar
         if (reward->amount <= 0) continue;
         if (!IsUnitLevel(reward->id) ||
             (reward->typeAttack != TypeAttack::normal && reward->typeAttack != TypeAttack::range)) {
-            Log::Errorf("board: a unit grant of level {} kind {} is not a unit of the game; not granted", reward->id,
-                        static_cast<int>(reward->typeAttack));
+            Log::Errorf("board: a unit grant of level {} kind {} is not a unit of the game; not granted",
+                        reward->id, static_cast<int>(reward->typeAttack));
             continue;
         }
         valid.push_back(reward);
-        if (save && std::find(save->storeRewards.begin(), save->storeRewards.end(), reward) == save->storeRewards.end())
+        if (save && std::find(save->storeRewards.begin(), save->storeRewards.end(), reward) ==
+                        save->storeRewards.end())
             save->storeRewards.push_back(reward);
     }
     if (!save) {

@@ -7,11 +7,17 @@
 
 namespace fg {
 
-void TileTick::SetPosition(Vec3 position, bool /*isImediately*/) { transform().SetPosition(position + tileTickOffset); }
+void TileTick::SetPosition(Vec3 position, bool /*isImediately*/) {
+    transform().SetPosition(position + tileTickOffset);
+}
 
-void TileTick::Active() { gameObject().SetActive(true); }
+void TileTick::Active() {
+    gameObject().SetActive(true);
+}
 
-void TileTick::Deactive() { gameObject().SetActive(false); }
+void TileTick::Deactive() {
+    gameObject().SetActive(false);
+}
 
 TickState TileTick::Verdict(int value, int tileValue, bool isCorrectType) {
     if (tileValue == -1) return TickState::Change;
@@ -22,9 +28,12 @@ TickState TileTick::Verdict(int value, int tileValue, bool isCorrectType) {
 Color TileTick::ColorOf(TickState s) {
     const GameController* gc = GameController::instance.Get();
     switch (s) {
-        case TickState::Change: return gc ? gc->changeColor : GameController::kChangeColor;
-        case TickState::Merge: return gc ? gc->mergeColor : GameController::kMergeColor;
-        case TickState::Nothing: break;
+        case TickState::Change:
+            return gc ? gc->changeColor : GameController::kChangeColor;
+        case TickState::Merge:
+            return gc ? gc->mergeColor : GameController::kMergeColor;
+        case TickState::Nothing:
+            break;
     }
     return gc ? gc->nothingColor : GameController::kNothingColor;
 }

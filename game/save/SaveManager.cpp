@@ -5,17 +5,22 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
 #include "framework/core/LocalClock.hpp"
+#include "framework/core/SceneInstance.hpp"
 #include "game/data/GridSize.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"save"};
+}  // namespace
 
 namespace {
 
@@ -36,13 +41,12 @@ public:
     /// One problem; the text follows the quoted key.
     template <class... A>
     void Add(fmt::format_string<A...> f, A&&... a) {
-        if (++count <= kMaxNotes) Log::Warningf("save: \"{}\"{}", key, fmt::format(f, std::forward<A>(a)...));
+        if (++count <= kMaxNotes) FG_LOG_WARNING("\"{}\"{}", key, fmt::format(f, std::forward<A>(a)...));
     }
     /// Logs how many were not written; true when there was any problem.
     bool Finish() const {
         if (count > kMaxNotes)
-            Log::Warningf("save: \"{}\": {} more problems like these were not listed", key,
-                          count - kMaxNotes);
+            FG_LOG_WARNING("\"{}\": {} more problems like these were not listed", key, count - kMaxNotes);
         return count > 0;
     }
 
@@ -86,13 +90,8 @@ bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
 }  // namespace
 
 void SaveManager::Start() {
-    if (instance && instance.Get() != this) {
-        // Only this component goes: its scene object may carry other services.
-        GameObject::Destroy(this);
-        return;
-    }
-    instance = this;
-    if (!gameObject().transform().parent()) GameObject::DontDestroyOnLoad(&gameObject());
+    // Only this component goes: its scene object may carry other services.
+    if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent)) return;
     if (!isInit) {
         isInit = true;
         userData = LoadUserData();
@@ -108,10 +107,7 @@ void SaveManager::OnDestroy() {
 
 void SaveManager::AddMissingSkills() {
     SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    if (!sheets || !sheets->gameConfig()) {
-        Log::Error("save: no design data yet, skill records are not added");
-        return;
-    }
+    FG_FAIL_IF(!sheets || !sheets->gameConfig(), "no design data yet, skill records are not added");
     // By name, so that a skill added to the design data after the save was written gets its record.
     for (const SkillData& skill : sheets->gameConfig()->skillDatas) {
         if (userData.GetSkillSaveData(skill.name)) continue;
@@ -125,11 +121,9 @@ bool SaveManager::KeepAside(std::string_view key, const std::string& text, std::
     std::string base = fmt::format("{}.corrupt-{}", key, LocalClock::ToStamp(LocalClock::Now()));
     std::string aside = base;
     for (int n = 2; SaveFile::KeyExists(aside); ++n) aside = fmt::format("{}-{}", base, n);
-    if (!SaveFile::SaveText(aside, text)) {
-        Log::Errorf("save: \"{}\" {}; it could not be kept aside", key, why);
-        return false;
-    }
-    Log::Errorf("save: \"{}\" {}; the stored value is kept as \"{}\"", key, why, aside);
+    FG_FAIL_IF_RETURN(!SaveFile::SaveText(aside, text), false, "\"{}\" {}; it could not be kept aside", key,
+                      why);
+    FG_LOG_ERROR("\"{}\" {}; the stored value is kept as \"{}\"", key, why, aside);
     return true;
 }
 
@@ -268,8 +262,8 @@ void SaveManager::SwapMergeUnit(const MergableData& a, const MergableData& b) {
     if (!atA || !atB) {
         // The board only swaps two units it holds; a missing record means the saved board and the
         // shown one differ, and guessing which record to overwrite could lose a unit.
-        Log::Warningf("save: swap of ({}, {}) and ({}, {}) finds no record at one of the cells; board unchanged",
-                      a.row, a.col, b.row, b.col);
+        FG_LOG_WARNING("swap of ({}, {}) and ({}, {}) finds no record at one of the cells; board unchanged",
+                       a.row, a.col, b.row, b.col);
         return;
     }
     *atA = b;
@@ -315,7 +309,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
     for (const PackReward::Reward& r : pack.rewards) {
         if (r.type == PackReward::RewardType::coin) {
             if (!wallet) {
-                Log::Errorf("save: no wallet, {} coins of a reward are not paid", r.amount);
+                FG_LOG_ERROR("no wallet, {} coins of a reward are not paid", r.amount);
                 continue;
             }
             wallet->ChangeCoinValue(r.amount, true);
@@ -327,7 +321,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
     if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
     if (units.empty()) return;
     if (grantUnits.Empty()) {
-        Log::Error("save: no board to place granted units; they wait for a free tile");
+        FG_LOG_ERROR("no board to place granted units; they wait for a free tile");
         for (const auto& u : units) StoreMergableData(u);
         return;
     }

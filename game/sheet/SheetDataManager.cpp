@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -10,6 +11,9 @@
 #include "game/data/DesignData.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 
@@ -72,14 +76,9 @@ void SheetDataManager::SetLevelDatas(std::shared_ptr<LevelDataSO> value) { gameD
 
 int SheetDataManager::GetPrice(int index) const {
     std::shared_ptr<ConfigSO> config = gameConfig();
-    if (!config || config->prices.empty()) {
-        Log::Error("design data: the price list is empty");
-        return 0;
-    }
-    if (index < 0) {
-        Log::Errorf("design data: price index {} is negative; the first price is used", index);
-        return config->prices.front();
-    }
+    FG_FAIL_IF_RETURN(!config || config->prices.empty(), 0, "the price list is empty");
+    FG_FAIL_IF_RETURN(index < 0, config->prices.front(),
+                      "price index {} is negative; the first price is used", index);
     // Price indexes grow with every purchase and have no end; the last price holds from there on.
     if (static_cast<size_t>(index) >= config->prices.size()) return config->prices.back();
     return config->prices[static_cast<size_t>(index)];
@@ -87,14 +86,14 @@ int SheetDataManager::GetPrice(int index) const {
 
 Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, double timeoutSeconds) {
     if (!IsAllowedAddress(url)) {
-        Log::Errorf("sheet import: \"{}\" is not an https:// address; the built-in design data is used", url);
+        FG_LOG_ERROR("\"{}\" is not an https:// address; the built-in design data is used", url);
         co_return std::nullopt;
     }
     std::shared_ptr<HttpRequest> request = HttpRequest::Start(url, timeoutSeconds);
     while (!request->Poll()) co_await NextFrame();
     const HttpResponse& response = request->Response();
     if (!response.ok) {
-        Log::Errorf("sheet import: fetching \"{}\" failed (status {}): {}", url, response.status, response.error);
+        FG_LOG_ERROR("fetching \"{}\" failed (status {}): {}", url, response.status, response.error);
         co_return std::nullopt;
     }
     co_return response.body;
@@ -104,22 +103,21 @@ std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::
     std::string why;
     std::optional<nlohmann::json> parsed = JsonInput::Parse(body, &why);
     if (!parsed) {
-        Log::Errorf("sheet import: the body {}; the built-in design data is used", why);
+        FG_LOG_ERROR("the body {}; the built-in design data is used", why);
         return std::nullopt;
     }
     const nlohmann::json& value = *parsed;
     if (!value.is_array()) {
-        Log::Errorf("sheet import: the body is a JSON {}, not an array of sheets; the built-in design data is used",
-                    value.type_name());
+        FG_LOG_ERROR("the body is a JSON {}, not an array of sheets; the built-in design data is used",
+                     value.type_name());
         return std::nullopt;
     }
     std::vector<GSheetData> sheets;
     for (size_t i = 0; i < value.size(); ++i) {
         const nlohmann::json& sheet = value[i];
-        if (!sheet.is_object() || !sheet.contains("GoogleSheetData") || !sheet["GoogleSheetData"].is_array()) {
-            Log::Errorf("sheet import: sheet {} has no \"GoogleSheetData\" array; the built-in design data is used", i);
-            return std::nullopt;
-        }
+        FG_FAIL_IF_RETURN(
+            !sheet.is_object() || !sheet.contains("GoogleSheetData") || !sheet["GoogleSheetData"].is_array(),
+            std::nullopt, "sheet {} has no \"GoogleSheetData\" array; the built-in design data is used", i);
         GSheetData data;
         data.GoogleSheetData = sheet["GoogleSheetData"];
         sheets.push_back(std::move(data));

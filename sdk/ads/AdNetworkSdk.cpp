@@ -1,7 +1,6 @@
 #include "sdk/ads/AdNetworkSdk.hpp"
 
 #include "sdk/ads/SimulatedAdNetworkSdk.hpp"
-#include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
 namespace {
@@ -11,14 +10,11 @@ std::unique_ptr<AdNetworkSdk>& Slot() {
     return s;
 }
 
-SimulatedAdNetworkSdk::Settings DesktopSettings() {
-    return SimulatedAdNetworkSdk::SettingsFromJson(ReadSimulatedSdkSection("adNetwork"));
-}
-
 }  // namespace
 
 AdNetworkSdk& AdNetworkSdk::Current() {
-    if (!Slot()) Slot() = std::make_unique<SimulatedAdNetworkSdk>(DesktopSettings());
+    // The game installs its service at start; a test that installs none gets the plain stand-in.
+    if (!Slot()) Slot() = std::make_unique<SimulatedAdNetworkSdk>();
     return *Slot();
 }
 

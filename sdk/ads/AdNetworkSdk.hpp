@@ -26,8 +26,8 @@ public:
     /// main thread, on a later frame).
     virtual void Initialize(std::function<void(const InitializationStatus&)> onComplete) = 0;
 
-    /// The service in use; a simulated one (desktop settings from the assets) until another is
-    /// installed. Main thread.
+    /// The service in use: the one the game installed at start, or a simulated one with its
+    /// default settings when none was. Main thread.
     static AdNetworkSdk& Current();
     static void Install(std::unique_ptr<AdNetworkSdk> sdk);
 };

@@ -1,5 +1,8 @@
 #include "sdk/ads/MaxSdkTypes.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 namespace fg {
 
 const char* MaxAdFormatName(MaxAdFormat format) {
@@ -28,6 +31,18 @@ const char* MaxCmpErrorCodeName(MaxCmpErrorCode code) {
             return "FormNotRequired";
     }
     return "Unspecified";
+}
+
+bool IsWellFormedMaxSdkKey(const std::string& key) {
+    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+           });
+}
+
+bool IsWellFormedMaxAdUnitId(const std::string& id) {
+    return id.size() == 16 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 }  // namespace fg

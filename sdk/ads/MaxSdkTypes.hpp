@@ -11,6 +11,11 @@ enum class MaxAdFormat { Interstitial, Rewarded, AppOpen, Banner };
 /// "interstitial", "rewarded", "app_open", "banner".
 const char* MaxAdFormatName(MaxAdFormat format);
 
+/// True for 86 letters, digits and underscores: the shape of a mediation SDK key.
+bool IsWellFormedMaxSdkKey(const std::string& key);
+/// True for 16 lower-case hexadecimal characters: the shape of a mediation ad unit identifier.
+bool IsWellFormedMaxAdUnitId(const std::string& id);
+
 struct MaxAdInfo {
     std::string adUnitIdentifier;
     std::string adFormat;

@@ -63,8 +63,8 @@ public:
     virtual void ShowCmpForExistingUser(
         std::function<void(const std::optional<MaxCmpError>&)> onCompleted) = 0;
 
-    /// The service in use; a simulated one (desktop settings from the assets) until another is
-    /// installed. Main thread.
+    /// The service in use: the one the game installed at start, or a simulated one with its
+    /// default settings when none was. Main thread.
     static MediationSdk& Current();
     static void Install(std::unique_ptr<MediationSdk> sdk);
 };

@@ -16,6 +16,8 @@ public:
     };
     /// A missing key keeps its default; a wrong one is logged and keeps its default.
     static Settings SettingsFromJson(const nlohmann::json& j);
+    /// The desktop build's settings: the "adNetwork" section of ads/SimulatedSdk.json.
+    static Settings DesktopSettings();
 
     SimulatedAdNetworkSdk();
     explicit SimulatedAdNetworkSdk(Settings settings) : config(settings) {}

@@ -35,6 +35,8 @@ public:
     /// Reads the settings from a JSON object; a missing key keeps its default, a key of the wrong
     /// type or out of range is logged and keeps its default.
     static Settings SettingsFromJson(const nlohmann::json& j);
+    /// The desktop build's settings: the "mediation" section of ads/SimulatedSdk.json.
+    static Settings DesktopSettings();
 
     enum class LoadOutcome { Loaded, NoFill };
 
@@ -98,10 +100,5 @@ private:
     std::mt19937 rng;
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };
-
-/// True for 86 letters, digits and underscores: the shape of a mediation SDK key.
-bool IsWellFormedMaxSdkKey(const std::string& key);
-/// True for 16 lower-case hexadecimal characters: the shape of a mediation ad unit identifier.
-bool IsWellFormedMaxAdUnitId(const std::string& id);
 
 }  // namespace fg

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
 namespace {
 
 std::unique_ptr<RemoteConfigService>& Slot() {
@@ -103,11 +107,11 @@ std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_vie
     std::string why;
     std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
     if (!values) {
-        Log::Warningf("remote config: the server's answer {}", why);
+        FG_LOG_WARNING("the server's answer {}", why);
         return std::nullopt;
     }
     if (!values->is_object()) {
-        Log::Warning("remote config: the server's answer is not a JSON object");
+        FG_LOG_WARNING("the server's answer is not a JSON object");
         return std::nullopt;
     }
     return values;
@@ -128,7 +132,7 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
               std::function<void(TaskOutcome)> k) -> Task<void> {
         Outcome o;
         if (url.empty()) {
-            Log::Warning("remote config: no server is configured");
+            FG_LOG_WARNING("no server is configured");
             o.kind = Outcome::Kind::Failure;
             co_await NextFrame();
         } else {
@@ -137,7 +141,7 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
             co_await polled;
             const HttpResponse& r = req->Response();
             if (!r.ok) {
-                Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
+                FG_LOG_WARNING("fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
                 if (std::optional<nlohmann::json> values = ParseAnswer(r.body))

@@ -314,3 +314,65 @@ TEST(EngineReentryTest, StepInsideAFrameIsRefusedWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class joins the phases it (or a base between it and Component) overrides, and no others.
+struct Idle : Component {};
+struct OnlyLate : Component {
+    void LateUpdate() override { calls.push_back("late"); }
+};
+struct FixedBase : Component {
+    void FixedUpdate() override { calls.push_back("fixed"); }
+};
+struct FromFixedBase : FixedBase {
+    void Update() override { calls.push_back("update"); }
+};
+
+TEST_F(LifecycleTest, ComponentsJoinOnlyThePhasesTheyOverride) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Idle>();
+    go->AddComponent<OnlyLate>();
+    go->AddComponent<FromFixedBase>();
+    go->AddComponent<Recorder>("r");
+    Engine& e = h.Get();
+    EXPECT_EQ(e.ComponentCount(), 4u);
+    EXPECT_EQ(e.PhaseCount(kPhaseUpdate), 2u);
+    EXPECT_EQ(e.PhaseCount(kPhaseLateUpdate), 2u);
+    EXPECT_EQ(e.PhaseCount(kPhaseFixedUpdate), 2u);
+    h.Step();
+    calls.clear();
+    h.Step();  // 0.02 s: one fixed step
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "r:FixedUpdate", "update", "r:Update", "late", "r:LateUpdate"}));
+
+    GameObject::Destroy(go->GetComponent<OnlyLate>());
+    h.Step();
+    EXPECT_EQ(e.PhaseCount(kPhaseLateUpdate), 1u) << "a destroyed component leaves its phase";
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsSetActiveAndReparentingThroughThreeLevels) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root);
+    GameObject* leaf = GameObject::Create("leaf", mid);
+    leaf->AddComponent<Recorder>("leaf");
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    calls.clear();
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    EXPECT_TRUE(leaf->activeSelf());
+    mid->transform().SetParent(nullptr);  // out from under the inactive root
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(mid->activeInHierarchy());
+    mid->transform().SetParent(&other->transform());
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    GameObject* late = GameObject::Create("late", leaf);
+    EXPECT_FALSE(late->activeInHierarchy()) << "created under an inactive parent";
+    other->SetActive(true);
+    EXPECT_TRUE(late->activeInHierarchy());
+    EXPECT_TRUE(leaf->GetComponent<Recorder>()->isActiveAndEnabled());
+    EXPECT_EQ(calls, (std::vector<std::string>{"leaf:OnDisable", "leaf:OnEnable", "leaf:OnDisable", "leaf:OnEnable"}));
+}
+
+}  // namespace

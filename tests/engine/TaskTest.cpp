@@ -96,10 +96,11 @@ TEST_F(TaskTest, WaitUntilFirstPollsAtNextPass) {
     bool flag = false;
     bool done = false;
     Forget([](int* polls, bool* flag, bool* done) -> Task<void> {
-        co_await WaitUntil([=] {
+        auto polled = WaitUntil([=] {
             ++*polls;
             return *flag;
         });
+        co_await polled;
         *done = true;
     }(&polls, &flag, &done));
     EXPECT_EQ(polls, 0) << "not polled inside the call that starts the wait";
@@ -330,4 +331,20 @@ TEST_F(TaskTest, StoppedRoutineWaitingForAFixedStepIsDestroyedWhilePaused) {
     EXPECT_EQ(handlerCalls, 1) << "the dead component's handler is still connected";
 }
 
+}  // namespace
+
+// The forms that GCC 12 would miscompile (an argument temporary destroyed twice) must not compile.
+namespace {
+template <class A>
+concept AwaitableAsTemporary = requires(A&& a) { std::forward<A>(a).operator co_await(); };
+template <class A>
+concept AwaitableByName = requires(A& a) { a.operator co_await(); };
+static_assert(!AwaitableAsTemporary<fg::WaitUntilAwaiter>, "co_await WaitUntil(...) must not compile");
+static_assert(AwaitableByName<fg::WaitUntilAwaiter>);
+template <class... A>
+concept DelayAccepts = requires(A&&... a) { fg::Delay(std::forward<A>(a)...); };
+static_assert(DelayAccepts<double>);
+static_assert(DelayAccepts<double, fg::DelayType, const fg::CancellationToken&>);
+static_assert(DelayAccepts<double, fg::DelayType, fg::CancellationToken&>);
+static_assert(!DelayAccepts<double, fg::DelayType, fg::CancellationToken>, "a temporary token must not compile");
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/UIButton.hpp"
@@ -50,6 +51,30 @@ TEST_F(RenderAllocationTest, SteadyWorldAndUIFramesDoNotAllocate) {
     long before = test::Allocations();
     h.Step(60);
     EXPECT_EQ(test::Allocations() - before, 0) << "heap allocations in 60 steady frames";
+}
+
+TEST_F(RenderAllocationTest, MovingThePointerOverAScreenDoesNotAllocate) {
+    GameObject* hud = MakeCanvas("hud");
+    GameObject* panel = MakeNode("panel", hud, {540, 960}, {900, 1400});
+    panel->AddComponent<CanvasGroup>();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* row = MakeNode("row", panel, {540, 500.0f + 150 * i}, {800, 120});
+        row->AddComponent<UIButton>();
+        GameObject::Create("caption", row)->AddComponent<UILabel>()->text = "a label longer than any short string";
+    }
+    int over = 0;
+    auto move = [&](int frame) {
+        h.PointerMove(ScreenAt(300.0f + 7 * (frame % 60), 400.0f + 13 * (frame % 60)));
+        h.Step();
+        over += EventSystem::IsPointerOverUI() ? 1 : 0;
+    };
+    h.PointerDown(ScreenAt(540, 500));  // held: the moves are a drag over the buttons
+    for (int i = 0; i < 10; ++i) move(i);  // warm-up: the raycast's buffers reach their size
+
+    long before = test::Allocations();
+    for (int i = 10; i < 70; ++i) move(i);
+    EXPECT_EQ(test::Allocations() - before, 0) << "heap allocations in 60 frames of pointer moves";
+    EXPECT_GT(over, 0);
 }
 
 }  // namespace

@@ -14,7 +14,23 @@ class AdsEventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { test::ResetAdsStatics(); }
     void TearDown() override { test::ResetAdsStatics(); }
+    test::EngineHarness h;  // the hub's handlers live as long as the engine
 };
+
+TEST(AdsEventManagerLifetime, HandlersGoWithTheEngineAndARaiseWithoutOneCallsNobody) {
+    int calls = 0;
+    {
+        test::EngineHarness h;
+        AdsEventManager::OnRewardedAdClosed.Connect([&](const std::string&) { ++calls; }).Release();
+        AdsEventManager::NotifyEventRewardedAdClosed("Home");
+        EXPECT_EQ(calls, 1);
+    }
+    AdsEventManager::NotifyEventRewardedAdClosed("Home");
+    test::EngineHarness next;
+    EXPECT_TRUE(AdsEventManager::OnRewardedAdClosed.Empty()) << "a handler of the last run is gone";
+    AdsEventManager::NotifyEventRewardedAdClosed("Home");
+    EXPECT_EQ(calls, 1);
+}
 
 TEST_F(AdsEventManagerTest, SubscribersRunInOrderWithThePayloadAndNoSubscriberIsFine) {
     AdsEventManager::NotifyEventRewardedAdClosed("Home");

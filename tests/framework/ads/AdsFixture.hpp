@@ -42,17 +42,6 @@ inline void ResetAdsStatics() {
     AdsPosition::positionAppOpen.clear();
     AdsPosition::positionInterstitial.clear();
     AdsPosition::positionRewarded.clear();
-    AdsEventManager::OnBannerResized.DisconnectAll();
-    AdsEventManager::OnAppOpenAdReadyToShow.DisconnectAll();
-    AdsEventManager::OnAppOpenAdClosed.DisconnectAll();
-    AdsEventManager::OnInterstitialAdClosed.DisconnectAll();
-    AdsEventManager::OnRewardedAdClosed.DisconnectAll();
-    AdsEventManager::OnInterstitialAdRecordImpression.DisconnectAll();
-    AdsEventManager::OnRewardedAdRecordImpression.DisconnectAll();
-    AdsEventManager::OnRewardedAdStateChanged.DisconnectAll();
-    AdsEventManager::OnRewardedAdsNotReadyCauseNoInternet.DisconnectAll();
-    AdsEventManager::OnRewardedAdsNotReadyCauseLoading.DisconnectAll();
-    AdsEventManager::OnAdRevenueRecorded.DisconnectAll();
 }
 
 /// One headless run: an engine, fresh simulated SDKs and the layer's statics at their start

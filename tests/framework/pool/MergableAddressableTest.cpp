@@ -95,6 +95,15 @@ TEST_F(MergableAddressableTest, ReturnWithALevelOutsideTheListsIsRefused) {
     for (auto& list : pool->stack) EXPECT_TRUE(list.empty());
 }
 
+TEST_F(MergableAddressableTest, AUnitReturnedTwiceIsListedOnceWithAWarning) {
+    PooledMergable* m = Take(2, TypeAttack::range);
+    ASSERT_NE(m, nullptr);
+    GiveBack(m, 2, TypeAttack::range);
+    pool->Recal(m);
+    EXPECT_EQ(pool->stack1[2].size(), 1u);
+    EXPECT_EQ(h.log.Count(LogLevel::Warning, "already back in the pool"), 1);
+}
+
 TEST_F(MergableAddressableTest, DestroyingThePoolReleasesBothSets) {
     ASSERT_NE(Take(1, TypeAttack::normal), nullptr);
     ASSERT_NE(Take(1, TypeAttack::range), nullptr);

@@ -46,6 +46,7 @@ TEST_F(ProjectileAddressableTest, ClearHidesAndReturnsEachProjectileOnce) {
     }
     EXPECT_EQ(other[0]->deactiveCalls, 1);
     ASSERT_EQ(pool->stack[1].size(), 3u) << "each projectile listed once";
+    EXPECT_EQ(h.log.Count(LogLevel::Warning, ""), 0) << "the listed one's refused return is expected";
     EXPECT_EQ(pool->stack[1][0].Get(), shots[1]) << "the earlier return stays first";
     EXPECT_EQ(pool->stack[2].size(), 1u);
 
@@ -60,6 +61,7 @@ TEST_F(ProjectileAddressableTest, AProjectileReturnedTwiceIsListedOnce) {
     pool->Recal(shots[0]);
     pool->Recal(shots[0]);
     EXPECT_EQ(pool->stack[0].size(), 1u);
+    EXPECT_EQ(h.log.Count(LogLevel::Warning, "already back in the pool"), 1);
 }
 
 TEST_F(ProjectileAddressableTest, ClearOnAPoolThatMadeNothingDoesNothing) {

@@ -45,15 +45,16 @@ TEST_F(UnitAddressableTest, EveryHandOutCarriesItsKeyAndTheKindDoesNotCount) {
     EXPECT_EQ(again->id, 3);
 }
 
-TEST_F(UnitAddressableTest, ACreatureReturnedTwiceIsListedTwice) {
-    // Its users return each creature once per hand-out; the pool itself does not check.
+TEST_F(UnitAddressableTest, ACreatureReturnedTwiceIsListedOnceWithAWarning) {
+    // Listed twice, it would be handed out to two users at once.
     PooledCreature* c = nullptr;
     pool->Get(0, [&](PooledCreature* x) { c = x; });
     h.Step();
     ASSERT_NE(c, nullptr);
     pool->Recal(c);
     pool->Recal(c);
-    EXPECT_EQ(pool->stack[0].size(), 2u);
+    EXPECT_EQ(pool->stack[0].size(), 1u);
+    EXPECT_EQ(h.log.Count(LogLevel::Warning, "already back in the pool"), 1);
 }
 
 }  // namespace

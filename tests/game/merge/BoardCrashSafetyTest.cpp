@@ -61,7 +61,9 @@ struct Launch {
     MergeController* board = nullptr;
 };
 
-int Weight(int level) { return 1 << level; }
+int Weight(int level) {
+    return 1 << level;
+}
 
 // One move of a player: a purchase, a merge of the first equal pair, a claimed pack, or a
 // rebuild as after a battle; then a frame.
@@ -155,7 +157,8 @@ int CheckTheNextStart(const std::filesystem::path& dir, const std::string& when)
         EXPECT_EQ(next.board->tables[m->row][m->col], m->value) << when;
     }
     std::sort(cells.begin(), cells.end());
-    EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end()) << "two units on one tile, " << when;
+    EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end())
+        << "two units on one tile, " << when;
     EXPECT_EQ(test::Sorted(units), test::Sorted(next.save->listMergables)) << when;
     EXPECT_EQ(test::Sorted(units), test::BoardWorld::SavedBoard()) << when;
     for (const auto& r : next.save->storeRewards) weight += r->amount * Weight(r->id);

@@ -35,7 +35,9 @@ std::vector<MergableData> BoardWithout(std::initializer_list<std::pair<int, int>
     return out;
 }
 
-nlohmann::json Waiting(int amount, int level, TypeAttack kind) { return test::UnitGrant(amount, level, kind); }
+nlohmann::json Waiting(int amount, int level, TypeAttack kind) {
+    return test::UnitGrant(amount, level, kind);
+}
 
 // The board and the save agree, one unit per cell.
 void ExpectConsistent(const BoardWorld& w) {
@@ -68,7 +70,8 @@ TEST(BoardUnitsTest, ARewardListFillsTheFreeCellsAndTheRestWaitsSaved) {
     PackReward::RewardList list = Grants({{2, 0}, {3, 1}, {1, 2}});
     Forget(w.board->AddMergable(list));
     // Saved as waiting rewards in the call itself, before any unit lands.
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(2, 0, M), Waiting(3, 1, M), Waiting(1, 2, M)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(),
+              nlohmann::json({Waiting(2, 0, M), Waiting(3, 1, M), Waiting(1, 2, M)}));
     w.Step(30);
     EXPECT_EQ(w.board->GetMergable(2, 2)->value, 0);
     EXPECT_EQ(w.board->GetMergable(2, 3)->value, 0);
@@ -341,19 +344,21 @@ TEST(BoardUnitsTest, AClaimedPackWaitsInTheSameWriteAsItsClaim) {
     ExpectConsistent(w);
 }
 
-size_t Registered() { return PlayerController::instance ? PlayerController::instance->armyLists.size() : 0; }
+size_t Registered() {
+    return PlayerController::instance ? PlayerController::instance->armyLists.size() : 0;
+}
 
 TEST(BoardCreaturesTest, EveryUnitCarriesItsOwnCreatureRegisteredWithThePlayerTeam) {
     {
-    BoardWorld w({Unit(0, 0, 2, M), Unit(1, 3, 7, R)});
-    ASSERT_EQ(Registered(), 2u);
-    for (const auto& ref : w.board->listMergeAbles) {
-        Creature* c = ref->creature.Get();
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->id, UnitKindIndex(ref->value, ref->type));
-        EXPECT_TRUE(c->gameObject().activeInHierarchy());
-        EXPECT_EQ(c->transform().parent(), &ref->transform());
-    }
+        BoardWorld w({Unit(0, 0, 2, M), Unit(1, 3, 7, R)});
+        ASSERT_EQ(Registered(), 2u);
+        for (const auto& ref : w.board->listMergeAbles) {
+            Creature* c = ref->creature.Get();
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->id, UnitKindIndex(ref->value, ref->type));
+            EXPECT_TRUE(c->gameObject().activeInHierarchy());
+            EXPECT_EQ(c->transform().parent(), &ref->transform());
+        }
     }
     // A merge sends both creatures back and the result brings its own.
     BoardWorld m({Unit(0, 0, 2, M), Unit(0, 1, 2, M)});

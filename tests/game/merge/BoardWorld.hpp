@@ -85,7 +85,9 @@ public:
     EngineHarness& Harness() { return *data.harness; }
     /// Lines the board and the save wrote at `level` (other areas, such as sprites missing from
     /// a test without art, do not count).
-    int Complaints(LogLevel level) { return Harness().log.Count(level, "board:") + Harness().log.Count(level, "save:"); }
+    int Complaints(LogLevel level) {
+        return Harness().log.Count(level, "board:") + Harness().log.Count(level, "save:");
+    }
     void Step(int n = 1) { Harness().Step(n); }
 
     Vec2 ScreenOf(Vec3 world) const { return Camera::main()->WorldToScreenPoint(world).xy(); }

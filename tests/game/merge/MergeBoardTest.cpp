@@ -77,9 +77,9 @@ TEST(MergeBoardTest, VerdictTable) {
         TickState state;
     };
     const Case cases[] = {
-        {3, -1, false, TickState::Change}, {3, -1, true, TickState::Change},  {3, 3, true, TickState::Merge},
-        {3, 3, false, TickState::Nothing}, {3, 4, true, TickState::Nothing},  {0, 0, true, TickState::Merge},
-        {8, 8, true, TickState::Merge},    {9, 9, true, TickState::Nothing},  {9, -1, true, TickState::Change},
+        {3, -1, false, TickState::Change}, {3, -1, true, TickState::Change}, {3, 3, true, TickState::Merge},
+        {3, 3, false, TickState::Nothing}, {3, 4, true, TickState::Nothing}, {0, 0, true, TickState::Merge},
+        {8, 8, true, TickState::Merge},    {9, 9, true, TickState::Nothing}, {9, -1, true, TickState::Change},
     };
     BoardWorld w({Unit(0, 0, 0, M)});
     TileTick* tick = w.board->tileTick.Get();
@@ -96,7 +96,8 @@ TEST(MergeBoardTest, VerdictTable) {
 
 // The board every release case starts from.
 std::vector<MergableData> ReleaseBoard() {
-    return {Unit(0, 0, 1, M), Unit(0, 1, 1, M), Unit(0, 2, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)};
+    return {Unit(0, 0, 1, M), Unit(0, 1, 1, M), Unit(0, 2, 2, M),
+            Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)};
 }
 
 TEST(MergeBoardTest, ReleaseTable) {
@@ -107,19 +108,48 @@ TEST(MergeBoardTest, ReleaseTable) {
         int tutSteps;
     };
     const Case cases[] = {
-        {"move to an empty cell", 0, 0, 2, 4,
-         {Unit(0, 1, 1, M), Unit(0, 2, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M), Unit(2, 4, 1, M)}, 1},
-        {"merge two equal units", 0, 0, 0, 1,
-         {Unit(0, 1, 2, M), Unit(0, 2, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)}, 1},
-        {"swap with another level", 0, 0, 0, 2,
-         {Unit(0, 0, 2, M), Unit(0, 1, 1, M), Unit(0, 2, 1, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)}, 0},
-        {"swap with another kind", 0, 0, 1, 0,
-         {Unit(0, 0, 1, R), Unit(0, 1, 1, M), Unit(0, 2, 2, M), Unit(1, 0, 1, M), Unit(1, 1, 9, M), Unit(1, 2, 9, M)}, 0},
+        {"move to an empty cell",
+         0,
+         0,
+         2,
+         4,
+         {Unit(0, 1, 1, M), Unit(0, 2, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M),
+          Unit(2, 4, 1, M)},
+         1},
+        {"merge two equal units",
+         0,
+         0,
+         0,
+         1,
+         {Unit(0, 1, 2, M), Unit(0, 2, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)},
+         1},
+        {"swap with another level",
+         0,
+         0,
+         0,
+         2,
+         {Unit(0, 0, 2, M), Unit(0, 1, 1, M), Unit(0, 2, 1, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M),
+          Unit(1, 2, 9, M)},
+         0},
+        {"swap with another kind",
+         0,
+         0,
+         1,
+         0,
+         {Unit(0, 0, 1, R), Unit(0, 1, 1, M), Unit(0, 2, 2, M), Unit(1, 0, 1, M), Unit(1, 1, 9, M),
+          Unit(1, 2, 9, M)},
+         0},
         {"back on its own cell", 0, 0, 0, 0, ReleaseBoard(), 1},
         {"two top-level units swap", 1, 1, 1, 2, ReleaseBoard(), 0},
         {"a top-level unit on its own cell", 1, 1, 1, 1, ReleaseBoard(), 0},
-        {"past the right edge", 0, 2, 0, 99,
-         {Unit(0, 0, 1, M), Unit(0, 1, 1, M), Unit(0, 4, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M), Unit(1, 2, 9, M)}, 1},
+        {"past the right edge",
+         0,
+         2,
+         0,
+         99,
+         {Unit(0, 0, 1, M), Unit(0, 1, 1, M), Unit(0, 4, 2, M), Unit(1, 0, 1, R), Unit(1, 1, 9, M),
+          Unit(1, 2, 9, M)},
+         1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -165,7 +195,8 @@ TEST(MergeBoardTest, HoveringShowsTheVerdictAndTheUnitSnapsFromCellToCell) {
         int r, c;
         TickState state;
     };
-    for (Hover k : {Hover{0, 1, TickState::Merge}, Hover{0, 2, TickState::Nothing}, Hover{1, 3, TickState::Change}}) {
+    for (Hover k :
+         {Hover{0, 1, TickState::Merge}, Hover{0, 2, TickState::Nothing}, Hover{1, 3, TickState::Change}}) {
         // Off the cell centre: the unit still stands on the centre.
         h.PointerMove(w.ScreenOf(w.board->CalculatePosition(k.r, k.c) + Vec3{0.3f, -0.4f, 0}));
         w.Step();
@@ -202,7 +233,8 @@ TEST(MergeBoardTest, PointerIsIgnoredWhilePlayingWhileRebuildingAndOverUi) {
     const Case cases[] = {
         {"while a battle runs", [](BoardWorld& w) { w.gc->isPlaying = true; }},
         {"while the board rebuilds", [](BoardWorld& w) { Forget(w.board->Init()); }},
-        {"over a UI element", [](BoardWorld&) {
+        {"over a UI element",
+         [](BoardWorld&) {
              auto* canvas = GameObject::Create("Overlay");
              canvas->AddComponent<Canvas>();
              auto* img = GameObject::Create("Filter", canvas);
