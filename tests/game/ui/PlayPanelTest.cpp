@@ -28,10 +28,12 @@ TEST(PlayPanelTest, SkillFlagsFollowTheSaveAndAMissingRecordIsLocked) {
         GameWorld::SkipTutorials();
         ASSERT_TRUE(w.ReachHome());
         auto& skills = w.Save()->userData.skillSaveDatas;
-        skills.erase(std::remove_if(skills.begin(), skills.end(),
-                                    [](const SkillSaveData& s) { return s.name == GameUtility::skillCallDownName; }),
-                     skills.end());
-        if (c.callDownLevel >= 0) skills.push_back({std::string(GameUtility::skillCallDownName), c.callDownLevel, 0});
+        skills.erase(
+            std::remove_if(skills.begin(), skills.end(),
+                           [](const SkillSaveData& s) { return s.name == GameUtility::skillCallDownName; }),
+            skills.end());
+        if (c.callDownLevel >= 0)
+            skills.push_back({std::string(GameUtility::skillCallDownName), c.callDownLevel, 0});
         if (SkillSaveData* f = w.Save()->userData.GetSkillSaveData(GameUtility::skillFreezingFieldName))
             f->level = c.freezingLevel;
         w.Game()->Play();
