@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/io/Prefs.hpp"
 #include "tests/game/play/Monkey.hpp"
 
 namespace fg::test {
@@ -37,8 +38,8 @@ TEST(Monkey, RandomPlayBreaksNoRuleOfTheGame) {
     std::cout << "monkey seed " << seed << ": " << minutes << " min of game time, " << c.framesChecked
               << " frames checked (" << c.settledChecks << " with the save compared), " << monkey.gestures
               << " gestures, " << monkey.buttonPresses << " button presses, " << monkey.boardDrags
-              << " board drags, " << monkey.relaunches << " relaunches, " << monkey.adsAnswered << " ad answers, " << w.analytics->Count("level_start") << " levels started, " << c.coinChanges << " coin changes, "
-              << c.levelsWon << " won, " << c.levelsLost << " lost, level " << (w.Game() ? w.Game()->currentLevel : 0)
+              << " board drags, " << monkey.relaunches << " relaunches, " << monkey.adsAnswered << " ad answers, " << c.levelsStarted << " levels started, " << c.coinChanges << " coin changes, "
+              << c.levelsWon << " won, " << c.levelsLost << " lost, level " << Prefs::GetInt("CurrentLevel", 1)
               << std::endl;
     for (const std::string& f : c.failures) ADD_FAILURE() << "seed " << seed << ", " << f;
     EXPECT_EQ(c.exceptions, 0);

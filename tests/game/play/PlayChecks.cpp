@@ -222,6 +222,7 @@ void PlayChecks::CheckCoins() {
     // The level's own coins are paid without an announcement, with the finish.
     const auto& events = w.analytics->Events();
     for (size_t i = analyticsSeen; i < events.size(); ++i) {
+        levelsStarted += events[i].name == "level_start";
         if (events[i].name != "level_finish" || !gc) continue;
         expected += gc->coinEarn;
         ++coinChanges;

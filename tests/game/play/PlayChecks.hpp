@@ -50,6 +50,7 @@ public:
     std::vector<std::string> failures;
     long long framesChecked = 0;
     long long settledChecks = 0;
+    int levelsStarted = 0;
     int levelsWon = 0;
     int levelsLost = 0;
     int coinChanges = 0;
