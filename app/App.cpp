@@ -119,9 +119,10 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
     cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
-    cli.add_option("--pointer-script", o.pointerScript,
-                   "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
     cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
+    cli.add_option(
+        "--pointer-script", o.pointerScript,
+        "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
     cli.add_option("--open-screen", o.openScreen, "Open this screen once the home screen is up (" +
                                                      std::string(ScreenOpener::kNames) + ")")
         ->check(CLI::IsMember(ScreenOpener::Names()));

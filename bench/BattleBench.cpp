@@ -53,19 +53,31 @@ enum Mark { kStart, kFixedDone, kPhysicsDone, kUpdateStart, kUpdateDone, kTasksD
 bool probing = false;
 
 struct ProbeBeforePhysics : EngineSystem {
-    void FixedStep(float) override { if (probing) marks[kFixedDone] = Clock::now(); }
-    void AfterUpdate() override { if (probing) marks[kUpdateDone] = Clock::now(); }
-    void LateStep() override { if (probing) marks[kTasksDone] = Clock::now(); }
+    void FixedStep(float) override {
+        if (probing) marks[kFixedDone] = Clock::now();
+    }
+    void AfterUpdate() override {
+        if (probing) marks[kUpdateDone] = Clock::now();
+    }
+    void LateStep() override {
+        if (probing) marks[kTasksDone] = Clock::now();
+    }
 };
 struct ProbeAfterPhysics : EngineSystem {
-    void FixedStep(float) override { if (probing) marks[kPhysicsDone] = Clock::now(); }
+    void FixedStep(float) override {
+        if (probing) marks[kPhysicsDone] = Clock::now();
+    }
 };
 struct ProbeAfterRender : EngineSystem {
-    void LateStep() override { if (probing) marks[kRenderDone] = Clock::now(); }
+    void LateStep() override {
+        if (probing) marks[kRenderDone] = Clock::now();
+    }
 };
 // The first component made: its Update opens the update phase.
 struct UpdateProbe : Component {
-    void Update() override { if (probing) marks[kUpdateStart] = Clock::now(); }
+    void Update() override {
+        if (probing) marks[kUpdateStart] = Clock::now();
+    }
 };
 
 struct Counts {
@@ -103,7 +115,8 @@ struct Battle {
         while (!demo->IsRunning()) engine->Step();
         for (Creature* c : demo->Units()) {
             int* counter = c->id >= 10 ? &counts.shotHits : &counts.meleeHits;
-            links.push_back(CharacterExtension::GetAttackHandler(*c).onAttack.Connect([counter] { ++*counter; }));
+            links.push_back(
+                CharacterExtension::GetAttackHandler(*c).onAttack.Connect([counter] { ++*counter; }));
         }
     }
     ~Battle() {
@@ -132,7 +145,9 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
         ++r.steps;
         if (withSplit) {
             auto end = Clock::now();
-            auto d = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+            auto d = [](Clock::time_point a, Clock::time_point b) {
+                return std::chrono::duration<double>(b - a).count();
+            };
             r.split.fixedUpdates += d(marks[kStart], marks[kFixedDone]);
             r.split.physics += d(marks[kFixedDone], marks[kPhysicsDone]);
             r.split.fixedTasks += d(marks[kPhysicsDone], marks[kUpdateStart]);
@@ -169,10 +184,11 @@ const char* PrintDetail(Battle& b, const Result& r) {
         for (Transform* child : pool->transform().Children())
             if (child->gameObject().activeSelf()) ++inFlight;
     const char* winner = alive[0] && !alive[1] ? "player" : alive[1] && !alive[0] ? "enemy" : "draw";
-    std::printf("detail: alive=%d/%d hp=%d/%d shots=%d shot_hits=%d shots_expired=0 melee_hits=%d in_flight=%d "
-                "pos_checksum=%.6f\n",
-                alive[0], alive[1], hp[0], hp[1], b.counts.shotHits + inFlight, b.counts.shotHits,
-                b.counts.meleeHits, inFlight, checksum);
+    std::printf(
+        "detail: alive=%d/%d hp=%d/%d shots=%d shot_hits=%d shots_expired=0 melee_hits=%d in_flight=%d "
+        "pos_checksum=%.6f\n",
+        alive[0], alive[1], hp[0], hp[1], b.counts.shotHits + inFlight, b.counts.shotHits, b.counts.meleeHits,
+        inFlight, checksum);
     std::printf("steps=%d sim_s=%.2f winner=%s\n", r.steps, r.steps * kStep, winner);
     return winner;
 }
@@ -199,17 +215,23 @@ void BM_StandardBattle(benchmark::State& state) {
     const double median = perStep[perStep.size() / 2];
     const Result& first = runs.front();
     const double wall = median * first.steps / 1e6;
-    std::printf("fangsgears-battle: units=128 steps=%d sim_s=%.2f wall_s=%.6f ratio=%.1f us_per_step=%.3f winner=%s\n",
-                first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, winner);
-    std::printf("fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per step\n",
-                runs.size(), median, perStep.front(), perStep.back(),
-                static_cast<double>(first.allocations) / first.steps);
+    std::printf(
+        "fangsgears-battle: units=128 steps=%d sim_s=%.2f wall_s=%.6f ratio=%.1f us_per_step=%.3f "
+        "winner=%s\n",
+        first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, winner);
+    std::printf(
+        "fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per "
+        "step\n",
+        runs.size(), median, perStep.front(), perStep.back(),
+        static_cast<double>(first.allocations) / first.steps);
     Result split = Run(42, true);
     auto us = [&](double s) { return s * 1e6 / split.steps; };
-    std::printf("fangsgears-battle split (us/step, probed run): fixed updates %.3f, physics %.3f, fixed-step tasks %.3f, "
-                "updates %.3f, tasks and late updates %.3f, render list %.3f, end of frame %.3f\n",
-                us(split.split.fixedUpdates), us(split.split.physics), us(split.split.fixedTasks), us(split.split.updates),
-                us(split.split.tasks), us(split.split.render), us(split.split.rest));
+    std::printf(
+        "fangsgears-battle split (us/step, probed run): fixed updates %.3f, physics %.3f, fixed-step tasks "
+        "%.3f, "
+        "updates %.3f, tasks and late updates %.3f, render list %.3f, end of frame %.3f\n",
+        us(split.split.fixedUpdates), us(split.split.physics), us(split.split.fixedTasks),
+        us(split.split.updates), us(split.split.tasks), us(split.split.render), us(split.split.rest));
     state.counters["us_per_step"] = median;
     state.counters["allocs_per_step"] = static_cast<double>(first.allocations) / first.steps;
 }

@@ -15,7 +15,9 @@ struct FreeBlock {
 };
 FreeBlock* freeBlocks[kClasses] = {};
 
-std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain;
+}
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void* FreeListAcquire(std::size_t size) {
         freeBlocks[c] = b->next;
         return b;
     }
-    return ::operator new(c * kGrain);
+    return ::operator new(c* kGrain);
 }
 
 void FreeListRelease(void* block, std::size_t size) noexcept {

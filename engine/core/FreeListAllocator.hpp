@@ -22,7 +22,9 @@ struct FreeListAllocator {
     T* allocate(std::size_t n) { return static_cast<T*>(FreeListAcquire(n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { FreeListRelease(p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const FreeListAllocator<U>&) const noexcept { return true; }
+    bool operator==(const FreeListAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace fg

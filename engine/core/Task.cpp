@@ -8,9 +8,13 @@
 namespace fg {
 namespace detail {
 
-void* PromiseBase::operator new(std::size_t size) { return FreeListAcquire(size); }
+void* PromiseBase::operator new(std::size_t size) {
+    return FreeListAcquire(size);
+}
 
-void PromiseBase::operator delete(void* frame, std::size_t size) noexcept { FreeListRelease(frame, size); }
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    FreeListRelease(frame, size);
+}
 
 void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
     if (p.exception) {

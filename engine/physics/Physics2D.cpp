@@ -15,7 +15,9 @@
 // through its symbol table, so these empty definitions take the place of its own.
 b2Timer::b2Timer() {}
 void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const { return 0.0f; }
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
 
 namespace fg {
 namespace {

@@ -186,8 +186,6 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         // pass wait spares the poll (and its captures) that a load in flight needs.
         co_await Yield();
     } else {
-        // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice,
-        // which would release the captured handle twice.
         auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
         co_await loaded;
     }

@@ -22,7 +22,9 @@ Vec2 BattleDemo::Slot(int i, bool enemy) const {
     return {x, enemy ? y : -y};
 }
 
-void BattleDemo::Start() { StartRoutine(Run()); }
+void BattleDemo::Start() {
+    StartRoutine(Run());
+}
 
 Task<void> BattleDemo::Run() {
     if (addCamera && !Camera::main()) {
@@ -36,17 +38,19 @@ Task<void> BattleDemo::Run() {
         field->SetSize({cam->orthographicSize * 2 * 9.0f / 16.0f, cam->orthographicSize * 2});
         field->sortingOrder = -100;
     }
-    auto pools = WaitUntil([] { return UnitAddressable::instance && PlayerController::instance && EnemyController::instance; });
+    auto pools = WaitUntil(
+        [] { return UnitAddressable::instance && PlayerController::instance && EnemyController::instance; });
     co_await pools;
     const int total = perSide * 2;
     auto arrived = std::make_shared<std::vector<Creature*>>(static_cast<size_t>(total), nullptr);
     auto count = std::make_shared<int>(0);
     for (int n = 0; n < total; ++n) {
         const int i = n % perSide;
-        UnitAddressable::instance->Get(i % 2 == 0 ? meleeKind : rangedKind, [arrived, count, n](PooledCreature* c) {
-            (*arrived)[static_cast<size_t>(n)] = dynamic_cast<Creature*>(c);
-            ++*count;
-        });
+        UnitAddressable::instance->Get(i % 2 == 0 ? meleeKind : rangedKind,
+                                       [arrived, count, n](PooledCreature* c) {
+                                           (*arrived)[static_cast<size_t>(n)] = dynamic_cast<Creature*>(c);
+                                           ++*count;
+                                       });
     }
     auto all = WaitUntil([count, total] { return *count >= total; });
     co_await all;

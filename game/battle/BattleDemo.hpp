@@ -1,7 +1,8 @@
 #pragma once
 // A battle without the board: two sides of `perSide` units each in rows of eight, melee and
-// ranged alternating, the player's side below the middle line and the enemy's above it. It starts the match as soon as every creature has arrived. The desktop
-// build shows it with --battle-demo; the benchmark runs the standard 64 against 64 through it.
+// ranged alternating, the player's side below the middle line and the enemy's above it. It starts the match
+// as soon as every creature has arrived. The desktop build shows it with --battle-demo; the benchmark runs
+// the standard 64 against 64 through it.
 #include <vector>
 
 #include "engine/core/Component.hpp"

@@ -34,7 +34,8 @@ void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const C
     if (Collider2D* mine = Collider()) {
         const Collider2D* own = creature ? creature->gameObject().GetComponent<Collider2D>() : nullptr;
         const uint16_t ownSide = own ? static_cast<uint16_t>(own->categoryBits() & BattleLayers::units) : 0;
-        mine->SetCollisionFilter(BattleLayers::projectiles, static_cast<uint16_t>(BattleLayers::units & ~ownSide));
+        mine->SetCollisionFilter(BattleLayers::projectiles,
+                                 static_cast<uint16_t>(BattleLayers::units & ~ownSide));
     }
     Active();
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
@@ -94,13 +94,17 @@ bool GameController::IsPlaying() {
     return gc && gc->isPlaying;
 }
 
-bool GameController::IsPointerOverUIObject() { return EventSystem::IsPointerOverUI(); }
+bool GameController::IsPointerOverUIObject() {
+    return EventSystem::IsPointerOverUI();
+}
 
 void GameController::SetLoadingVisible(bool visible) {
     if (GameObject* cover = loading.Get()) cover->SetActive(visible);
 }
 
-float GameController::SecondsInScene() const { return static_cast<float>(Time::time() - sceneStart); }
+float GameController::SecondsInScene() const {
+    return static_cast<float>(Time::time() - sceneStart);
+}
 
 int GameController::CoinRewardFor(int level) {
     const std::vector<int>* rewards = configSO ? &configSO->coinRewards : nullptr;
@@ -152,7 +156,7 @@ Task<void> GameController::SetUp() {
     if (!self) co_return;
     if ((board && !board->isReady) || (enemy && !enemy->isReady))
         FG_LOG_ERROR("the {} not ready after {} s; level {} goes on with what arrived",
-                    board && !board->isReady ? "board is" : "enemies are", kReadyTimeout, currentLevel);
+                     board && !board->isReady ? "board is" : "enemies are", kReadyTimeout, currentLevel);
 
     const double adsStart = Time::realtimeSinceStartup();
     auto ads = WaitUntil([adsStart] {
@@ -251,7 +255,8 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
             Prefs::SetInt(kLevelKey, currentLevel);
         }
     }
-    Log::Infof("match: level {} {}, {} coins", won ? currentLevel - 1 : currentLevel, won ? "won" : "lost", coinEarn);
+    Log::Infof("match: level {} {}, {} coins", won ? currentLevel - 1 : currentLevel, won ? "won" : "lost",
+               coinEarn);
     auto wait = Delay(1.0);
     co_await wait;
     if (!self || self->matchToken != match) co_return;

@@ -24,8 +24,8 @@ public:
     virtual bool StepsOnRewardedPurchase() const { return false; }
 
 protected:
-    /// The shared start (the asset must be held by a shared_ptr): false when `prefKey` is set already; otherwise sets it, takes the
-    /// tutorial slot and runs step 0.
+    /// The shared start (the asset must be held by a shared_ptr): false when `prefKey` is set already;
+    /// otherwise sets it, takes the tutorial slot and runs step 0.
     bool Start(const char* prefKey);
 };
 

@@ -13,7 +13,9 @@ void SetShown(const Ref<GameObject>& obj, bool shown) {
     if (GameObject* go = obj.Get()) go->SetActive(shown);
 }
 
-void HidePlay(HomePanel& home) { SetShown(home.startBtn, false); }
+void HidePlay(HomePanel& home) {
+    SetShown(home.startBtn, false);
+}
 
 void Purchased(HomePanel& home) {
     EnableBoard(true);

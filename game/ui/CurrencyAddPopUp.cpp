@@ -17,7 +17,8 @@ constexpr float kQuarter = std::numbers::pi_v<float> / 2;
 }  // namespace
 
 void CurrencyAddPopUp::SetUp(int amount) {
-    if (UILabel* label = amountText.Get()) label->text = amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+    if (UILabel* label = amountText.Get())
+        label->text = amount >= 0 ? "+" + std::to_string(amount) : std::to_string(amount);
     Open();
 }
 
@@ -52,7 +53,9 @@ void CurrencyAddPopUp::Close(std::function<void()> callback) {
     StartRoutine(CloseRoutine());
 }
 
-void CurrencyAddPopUp::Deactive() { gameObject().SetActive(false); }
+void CurrencyAddPopUp::Deactive() {
+    gameObject().SetActive(false);
+}
 
 Task<void> CurrencyAddPopUp::OpenRoutine() {
     Ref<CurrencyAddPopUp> self(this);

@@ -28,9 +28,13 @@ void CurrencyElement::OnEnable() {
     UpdateInfo(0);
 }
 
-void CurrencyElement::OnDisable() { subscription.Disconnect(); }
+void CurrencyElement::OnDisable() {
+    subscription.Disconnect();
+}
 
-void CurrencyElement::OnDestroy() { subscription.Disconnect(); }
+void CurrencyElement::OnDestroy() {
+    subscription.Disconnect();
+}
 
 void CurrencyElement::OnCurrencyChange(CurrencyType changed, int /*changeValue*/) {
     if (changed == type) UpdateInfo(0);
@@ -51,7 +55,9 @@ void CurrencyElement::UpdateInfo(int change) {
         case CurrencyType::energy: {
             text->text = std::to_string(c.energy) + "/" + std::to_string(c.limitEnergy);
             if (UIImage* fill = fillImg.Get()) {
-                float share = c.limitEnergy == 0 ? 0.0f : static_cast<float>(c.energy) / static_cast<float>(c.limitEnergy);
+                float share = c.limitEnergy == 0
+                                  ? 0.0f
+                                  : static_cast<float>(c.energy) / static_cast<float>(c.limitEnergy);
                 if (UINode* node = fill->gameObject().GetComponent<UINode>())
                     node->SetSizeDelta({kFillWidth * std::min(share, 1.0f), kFillHeight});
             }
@@ -61,7 +67,8 @@ void CurrencyElement::UpdateInfo(int change) {
             break;
     }
     if (change != 0)
-        if (CurrencyAddPopUp* popup = gameObject().GetComponentInChildren<CurrencyAddPopUp>(true)) popup->SetUp(change);
+        if (CurrencyAddPopUp* popup = gameObject().GetComponentInChildren<CurrencyAddPopUp>(true))
+            popup->SetUp(change);
 }
 
 void CurrencyElement::OnClick() {

@@ -42,7 +42,8 @@ void FlyItem::Update() {
         if (!target) gameObject().SetActive(false);
         return;
     }
-    transform().SetPosition(GameUtility::CalculatePoint(t, startPoint, middlePoint, target->transform().position()));
+    transform().SetPosition(
+        GameUtility::CalculatePoint(t, startPoint, middlePoint, target->transform().position()));
     const float dt = Time::deltaTime();
     t += speed * a * a * dt;
     a = std::min(a + dt, 4.0f);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/io/Storage.hpp"
@@ -59,8 +59,10 @@ void HomePanel::PostInit() {
         HomePanel* home = self.Get();
         if (home && home->gameObject().activeInHierarchy()) home->UpdateBuyButton();
     };
-    if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) walletRefresh = wallet->updateBuyButton.Connect(refresh);
-    if (MergeController* board = MergeController::instance.Get()) slotsRefresh = board->slotsChanged.Connect(refresh);
+    if (CurrencyManager* wallet = CurrencyManager::Instance.Get())
+        walletRefresh = wallet->updateBuyButton.Connect(refresh);
+    if (MergeController* board = MergeController::instance.Get())
+        slotsRefresh = board->slotsChanged.Connect(refresh);
 }
 
 void HomePanel::SetUp() {
@@ -147,7 +149,8 @@ void HomePanel::UpdateBuyButton() {
 
 void HomePanel::Update() {
     for (const Ref<GameObject>& ref : auraTrans)
-        if (GameObject* go = ref.Get()) go->transform().SetLocalRotation(go->transform().localRotation() + speed.z);
+        if (GameObject* go = ref.Get())
+            go->transform().SetLocalRotation(go->transform().localRotation() + speed.z);
 }
 
 void HomePanel::BuyRange() {
@@ -155,9 +158,13 @@ void HomePanel::BuyRange() {
     Buy(TypeAttack::range, false);
 }
 
-void HomePanel::BuyMelee() { Buy(TypeAttack::normal, false); }
+void HomePanel::BuyMelee() {
+    Buy(TypeAttack::normal, false);
+}
 
-void HomePanel::BuyMeleeTut() { Buy(TypeAttack::normal, true); }
+void HomePanel::BuyMeleeTut() {
+    Buy(TypeAttack::normal, true);
+}
 
 void HomePanel::Buy(TypeAttack type, bool tutButton) {
     PlayClick();

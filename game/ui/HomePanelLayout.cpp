@@ -96,7 +96,8 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
     Bind(range.button, home, &HomePanel::BuyRange);
 
     auto* tutBuy = ui::Button("BuyMeleeTut", root, kMeleePos, kBuySize, "button_green");
-    ui::Image("Unit", &tutBuy->gameObject(), {95, 105}, {150, 150}, ArtFactory::MonsterName(0))->raycastTarget = false;
+    ui::Image("Unit", &tutBuy->gameObject(), {95, 105}, {150, 150}, ArtFactory::MonsterName(0))
+        ->raycastTarget = false;
     ui::Label("Title", &tutBuy->gameObject(), {285, 105}, {260, 80}, "BUY", 64);
     home->buyMeleeTutBtn = &tutBuy->gameObject();
     Bind(tutBuy, home, &HomePanel::BuyMeleeTut);
@@ -117,7 +118,8 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
     GameObject* hintDrag = ui::Node("TutDrag", root, {540, 1180}, {900, 80});
     ui::Label("Text", hintDrag, {450, 40}, {900, 80}, "Drag a unit onto another tile", 52);
     home->tutDrag = hintDrag;
-    for (GameObject* go : {home->tutFilter.Get(), hintBuy, hintDrag, &tutBuy->gameObject()}) go->SetActive(false);
+    for (GameObject* go : {home->tutFilter.Get(), hintBuy, hintDrag, &tutBuy->gameObject()})
+        go->SetActive(false);
 
     // The other screens' buttons down both sides, the daily one with its badge.
     struct ScreenButton {

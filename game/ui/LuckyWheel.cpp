@@ -46,14 +46,16 @@ Task<void> LuckyWheel::DoRotate() {
     Ref<LuckyWheel> self(this);
     const unsigned mine = spin;
     isRotating = true;
-    if (GameObject* w = wheelTrans.Get()) w->transform().SetLocalRotation(static_cast<float>(Random::Range(0, 360)));
+    if (GameObject* w = wheelTrans.Get())
+        w->transform().SetLocalRotation(static_cast<float>(Random::Range(0, 360)));
     prevIndex = IndexForAngle(Angle());
     if (LuckyWheelItem* item = Item(prevIndex)) item->Select();
     while (true) {
         LuckyWheel* wheel = self.Get();
         if (!wheel || wheel->spin != mine || !wheel->isRotating) co_return;
         const float a = wheel->Angle();
-        if (GameObject* w = wheel->wheelTrans.Get()) w->transform().SetLocalRotation(std::fmod(a + wheel->speed.z, 360.0f));
+        if (GameObject* w = wheel->wheelTrans.Get())
+            w->transform().SetLocalRotation(std::fmod(a + wheel->speed.z, 360.0f));
         const int index = IndexForAngle(a);
         if (index != wheel->prevIndex) {
             if (LuckyWheelItem* old = wheel->Item(wheel->prevIndex)) old->Deselect();

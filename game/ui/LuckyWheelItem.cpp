@@ -18,7 +18,8 @@ void LuckyWheelItem::SetUp() {
 void LuckyWheelItem::Select() {
     ResultPanel* result = ResultPanel::instance.Get();
     LuckyWheel* wheel = result ? result->luckyWheel.Get() : nullptr;
-    if (UIImage* image = img.Get(); image && wheel && !wheel->selectSprite.empty()) image->SetSprite(wheel->selectSprite);
+    if (UIImage* image = img.Get(); image && wheel && !wheel->selectSprite.empty())
+        image->SetSprite(wheel->selectSprite);
 }
 
 void LuckyWheelItem::Deselect() {

@@ -40,7 +40,9 @@ void HideButton(const Ref<UIButton>& button, const Ref<UIImage>& icon) {
 
 }  // namespace
 
-void PlayPanel::PostInit() { ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never); }
+void PlayPanel::PostInit() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
 
 void PlayPanel::SetUp() {
     Show();

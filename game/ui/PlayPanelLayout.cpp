@@ -36,8 +36,16 @@ PlayPanel* PlayPanelLayout::Build(GameObject* canvas) {
     UIButton* freezing = SkillButton("Freezing", root, {920, 470}, "skill_freezing_field", icon);
     panel->freezingBtn = freezing;
     panel->freezingIcon = icon;
-    callDown->AddListener([self](int id) { if (PlayPanel* p = self.Get()) p->Skill(id); }, 0);
-    freezing->AddListener([self](int id) { if (PlayPanel* p = self.Get()) p->Skill(id); }, 1);
+    callDown->AddListener(
+        [self](int id) {
+            if (PlayPanel* p = self.Get()) p->Skill(id);
+        },
+        0);
+    freezing->AddListener(
+        [self](int id) {
+            if (PlayPanel* p = self.Get()) p->Skill(id);
+        },
+        1);
     callDown->gameObject().SetActive(false);
     freezing->gameObject().SetActive(false);
     root->SetActive(false);

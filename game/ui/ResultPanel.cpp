@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -58,7 +58,8 @@ void ResultPanel::SetCoinBonusText() {
     GameController* gc = GameController::instance.Get();
     LuckyWheel* wheel = luckyWheel.Get();
     const int earned = gc ? gc->coinEarn : 0;
-    if (UILabel* text = coinBonusText.Get()) text->text = std::to_string(earned * (wheel ? wheel->GetCurrentValue() : 1));
+    if (UILabel* text = coinBonusText.Get())
+        text->text = std::to_string(earned * (wheel ? wheel->GetCurrentValue() : 1));
 }
 
 void ResultPanel::ClaimReward() {

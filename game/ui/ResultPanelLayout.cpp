@@ -44,7 +44,8 @@ ResultPanel* ResultPanelLayout::Build(GameObject* canvas) {
         node->SetPivot({0.5f, 0});
         node->SetAnchoredPosition({5, 5});
         img->gameObject().transform().SetLocalRotation(-45.0f * static_cast<float>(i));
-        UILabel* value = ui::Label("Value", &img->gameObject(), {kSegmentSize.x / 2, 250}, {200, 90}, "X2", 70);
+        UILabel* value =
+            ui::Label("Value", &img->gameObject(), {kSegmentSize.x / 2, 250}, {200, 90}, "X2", 70);
         auto* item = img->gameObject().AddComponent<LuckyWheelItem>();
         item->img = img;
         item->valueText = value;

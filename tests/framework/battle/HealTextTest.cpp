@@ -1,9 +1,8 @@
-#include "framework/battle/HealText.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/WorldText.hpp"
+#include "framework/battle/HealText.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
 namespace fg {

@@ -1,9 +1,8 @@
-#include "framework/battle/HealthBar.hpp"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "framework/battle/HealthBar.hpp"
 #include "framework/battle/HealthBarSpawner.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
@@ -80,7 +79,8 @@ TEST_F(HealthBarTest, TheMainBarDropsAtOnceTheTrailFollowsOver015SecondsAndTheBa
     EXPECT_EQ(bar->transform().localPosition(), (Vec3{0, 2, 0}));  // rests where it belongs
 }
 
-TEST_F(HealthBarTest, ASecondHitWhileTrailingEndsAtTheNewestWidthWithoutASecondShakeInTheFirstTenthOfASecond) {
+TEST_F(HealthBarTest,
+       ASecondHitWhileTrailingEndsAtTheNewestWidthWithoutASecondShakeInTheFirstTenthOfASecond) {
     unit->SetHp(60);
     h.Step(2);
     unit->SetHp(30);
@@ -97,7 +97,8 @@ TEST_F(HealthBarTest, WidthIsClampedAndZeroForAUnitWithoutHitPoints) {
         int hp, maxHp;
         float width;
     };
-    for (Case c : {Case{50, 100, 1.125f}, Case{150, 100, 2.25f}, Case{-5, 100, 0}, Case{10, 0, 0}, Case{10, -3, 0}})
+    for (Case c :
+         {Case{50, 100, 1.125f}, Case{150, 100, 2.25f}, Case{-5, 100, 0}, Case{10, 0, 0}, Case{10, -3, 0}})
         EXPECT_FLOAT_EQ(HealthBar::WidthFor(2.25f, c.hp, c.maxHp), c.width) << c.hp << "/" << c.maxHp;
     unit->maxHp = 0;
     unit->SetHp(0);

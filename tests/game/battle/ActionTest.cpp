@@ -110,7 +110,8 @@ TEST(ActionTest, EventValueSelectsTheHitRecord) {
         Creature* foe = w.Spawn(0, true, {0, 1});
         me->target = foe;
         MeleeNormalAttack action;
-        for (int pct : {10, 20, 30}) action.hits.push_back(std::make_shared<const ComboHit>(pct, std::vector<GameStatusEffect>{}, 0));
+        for (int pct : {10, 20, 30})
+            action.hits.push_back(std::make_shared<const ComboHit>(pct, std::vector<GameStatusEffect>{}, 0));
         action.creature = me;
         TrackEntry* entry = nullptr;
         auto e = me->anim->Anim("Idle", true, 0);

@@ -10,7 +10,8 @@
 
 namespace fg::test {
 
-inline std::shared_ptr<GameDataConfigSO> InstallBattleData(int hp, int atk, float movementSpeed, float projectileSpeed) {
+inline std::shared_ptr<GameDataConfigSO> InstallBattleData(int hp, int atk, float movementSpeed,
+                                                           float projectileSpeed) {
     auto data = std::make_shared<GameDataConfigSO>();
     data->characterStat = std::make_shared<ObjectStatSO>();
     data->characterStat->stats.assign(20, ObjectStat{hp, atk, 0});

@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "framework/pool/EffectAddressable.hpp"
-#include "framework/battle/HealText.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/WorldText.hpp"
+#include "framework/battle/HealText.hpp"
+#include "framework/pool/EffectAddressable.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/DamageCalculator.hpp"
 #include "game/battle/Movement.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "tests/game/battle/BattleWorld.hpp"
 
 namespace fg::test {
@@ -18,7 +18,8 @@ namespace {
 std::vector<std::string> ShownTexts() {
     std::vector<std::string> out;
     for (auto& ref : EffectAddressable::Instance->stack[0])
-        if (auto* n = dynamic_cast<HealText*>(ref.Get()); n && n->gameObject().activeSelf()) out.push_back(n->text->text);
+        if (auto* n = dynamic_cast<HealText*>(ref.Get()); n && n->gameObject().activeSelf())
+            out.push_back(n->text->text);
     return out;
 }
 
@@ -75,7 +76,8 @@ TEST(DamageTest, HitTable) {
 
 TEST(DamageTest, SaturationAndTruncation) {
     EXPECT_EQ(DamageCalculator::Percent(25, 150), 37);
-    EXPECT_EQ(DamageCalculator::Percent(std::numeric_limits<int>::max(), 300), std::numeric_limits<int>::max());
+    EXPECT_EQ(DamageCalculator::Percent(std::numeric_limits<int>::max(), 300),
+              std::numeric_limits<int>::max());
     EXPECT_EQ(DamageCalculator::FinalDmg(37, 30, nullptr), 25);
     bool crit = true;
     EXPECT_EQ(DamageCalculator::NormalAttack(50, 0, 0, crit), 50);

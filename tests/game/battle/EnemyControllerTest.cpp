@@ -9,7 +9,9 @@
 namespace fg::test {
 namespace {
 
-LevelData Layout(std::vector<SpawnerData> s) { return LevelData{std::move(s)}; }
+LevelData Layout(std::vector<SpawnerData> s) {
+    return LevelData{std::move(s)};
+}
 
 TEST(EnemyControllerTest, ArrivalsInAnyOrderAreListedAsTheyComeAndReadinessWaitsForTheLast) {
     BattleWorld w;
@@ -52,10 +54,24 @@ TEST(EnemyControllerTest, SetUpNeverWaitsForEver) {
     };
     const std::vector<Case> cases = {
         {"an empty layout is ready at once", {Layout({})}, 1, false, 0, nullptr},
-        {"an id outside the stats is skipped", {Layout({{99, 0, 0, 1}, {0, 1, 0, 1}})}, 1, false, 1, "unit id 99"},
-        {"a level past the last uses the last", {Layout({{0, 0, 0, 1}}), Layout({{3, 0, 0, 1}, {3, 1, 0, 1}})}, 7,
-         false, 2, "past the last layout"},
-        {"a failed arrival still counts", {Layout({{4, 0, 0, 1}, {0, 1, 0, 1}})}, 1, true, 1, "did not arrive"},
+        {"an id outside the stats is skipped",
+         {Layout({{99, 0, 0, 1}, {0, 1, 0, 1}})},
+         1,
+         false,
+         1,
+         "unit id 99"},
+        {"a level past the last uses the last",
+         {Layout({{0, 0, 0, 1}}), Layout({{3, 0, 0, 1}, {3, 1, 0, 1}})},
+         7,
+         false,
+         2,
+         "past the last layout"},
+        {"a failed arrival still counts",
+         {Layout({{4, 0, 0, 1}, {0, 1, 0, 1}})},
+         1,
+         true,
+         1,
+         "did not arrive"},
         {"no layouts at all", {}, 1, false, 0, "no level layouts"},
     };
     for (const Case& c : cases) {
@@ -108,7 +124,7 @@ TEST(EnemyControllerTest, TheBattleIsDecidedOnce) {
         const char* name;
         bool killPlayerToo;
         int playerDelayFrames;  // after the enemy's death
-        const char* expected;  // nullptr: whichever "Die" completes first, once
+        const char* expected;   // nullptr: whichever "Die" completes first, once
     };
     const std::vector<Case> cases = {
         {"last enemy dies", false, 0, "won"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/animation/TrackEntry.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -21,7 +23,8 @@ namespace {
 
 Projectile* TakeProjectile(BattleWorld& w, int id) {
     Projectile* got = nullptr;
-    ProjectileAddressable::instance->Get(id, [&](PooledProjectile* p) { got = dynamic_cast<Projectile*>(p); });
+    ProjectileAddressable::instance->Get(id,
+                                         [&](PooledProjectile* p) { got = dynamic_cast<Projectile*>(p); });
     w.harness.StepUntil([&] { return got != nullptr; }, 10);
     return got;
 }
@@ -41,8 +44,8 @@ TEST(ProjectileTest, ContactTable) {
         bool projectileStaysOut;  // still flying afterwards
     };
     const std::vector<Case> cases = {
-        {"own team", 0, true},        {"untagged", 0, true}, {"tagged without a creature", 0, true},
-        {"enemy", 1, false},          {"dead enemy", 0, true}, {"two enemies in one step", 1, false},
+        {"own team", 0, true}, {"untagged", 0, true},   {"tagged without a creature", 0, true},
+        {"enemy", 1, false},   {"dead enemy", 0, true}, {"two enemies in one step", 1, false},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -52,10 +55,18 @@ TEST(ProjectileTest, ContactTable) {
         const Vec2 spot{0, 0};
         std::vector<Creature*> hittable;
         switch (i) {
-            case 0: w.Spawn(0, false, spot); break;
-            case 1: Obstacle(nullptr, spot); break;
-            case 2: Obstacle("Unit", spot); break;
-            case 3: hittable.push_back(w.Spawn(0, true, spot)); break;
+            case 0:
+                w.Spawn(0, false, spot);
+                break;
+            case 1:
+                Obstacle(nullptr, spot);
+                break;
+            case 2:
+                Obstacle("Unit", spot);
+                break;
+            case 3:
+                hittable.push_back(w.Spawn(0, true, spot));
+                break;
             case 4: {
                 Creature* dead = w.Spawn(0, true, spot);
                 dead->Hurt(5000, nullptr);
@@ -118,23 +129,44 @@ TEST(ProjectileTest, AShotFromADeadOwnerStillDealsTheOwnersDamage) {
     EXPECT_EQ(foe->currentHp, 960);
 }
 
-TEST(ProjectileTest, LateArrivalsAfterAClearGoStraightBack) {
-    BattleWorld w(1000, 40);
+TEST(ProjectileTest, AShotThatArrivesTooLateGoesStraightBack) {
+    struct Case {
+        const char* name;
+        std::function<void(BattleWorld&, Creature* shooter)> meanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"the match was cleared", [](BattleWorld& w, Creature*) { w.game->Clear(); }},
+        {"the shooter died", [](BattleWorld&, Creature* s) { s->Hurt(100000, nullptr); }},
+        {"the shooter left play", [](BattleWorld&, Creature* s) { s->Deactive(); }},
+        {"the shooter has no target", [](BattleWorld&, Creature* s) { s->target.Reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorld w(1000, 40);
+        Assets::SetLatencyFrames(3);
+        Creature* shooter = w.Spawn(10, false, {0, 0});
+        Creature* foe = w.Spawn(0, true, {0, 4});
+        shooter->target = foe;
+        auto* action = dynamic_cast<RangeNormalAttack*>(shooter->actionHolder->actionList[0].get());
+        action->creature = shooter;
+        auto entry = shooter->anim->Anim("Idle", true, 0);
+        action->AnimationState_AttackEvent(*entry, SkeletonEvent{"attack_event", 1, 0});
+        c.meanwhile(w, shooter);
+        w.Step(6);
+        auto& shots = ProjectileAddressable::instance->stack[0];
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_FALSE(shots[0]->gameObject().activeSelf());
+        EXPECT_EQ(foe->currentHp, 1000);
+    }
+}
+
+TEST(ProjectileTest, ANumberForAClearedMatchIsNotShown) {
+    BattleWorld w;
     Assets::SetLatencyFrames(3);
-    Creature* shooter = w.Spawn(10, false, {0, 0});
     Creature* foe = w.Spawn(0, true, {0, 4});
-    shooter->target = foe;
-    auto* action = dynamic_cast<RangeNormalAttack*>(shooter->actionHolder->actionList[0].get());
-    action->creature = shooter;
-    auto entry = shooter->anim->Anim("Idle", true, 0);
-    // A shot and a number requested for this match, both still loading when the match is cleared.
-    action->AnimationState_AttackEvent(*entry, SkeletonEvent{"attack_event", 1, 0});
-    foe->Hurt(10, &shooter->gameObject());
+    foe->Hurt(10, nullptr);
     w.game->Clear();
     w.Step(6);
-    auto& shots = ProjectileAddressable::instance->stack[0];
-    ASSERT_EQ(shots.size(), 1u);
-    EXPECT_FALSE(shots[0]->gameObject().activeSelf());
     for (auto& ref : EffectAddressable::Instance->stack[0]) EXPECT_FALSE(ref->gameObject().activeSelf());
 }
 
@@ -155,10 +187,12 @@ TEST(ProjectileTest, ADamageNumberTakesItsColourAtTheHit) {
 TEST(ProjectileTest, EveryShotHitsAStandingEnemyWhetherTheShotIsNewOrReused) {
     BattleWorld w(100000, 10);
     std::vector<Creature*> shooters;
-    for (int i = 0; i < 4; ++i) shooters.push_back(w.Spawn(10, false, {-3.0f + 2.0f * static_cast<float>(i), -3}));
+    for (int i = 0; i < 4; ++i)
+        shooters.push_back(w.Spawn(10, false, {-3.0f + 2.0f * static_cast<float>(i), -3}));
     Creature* foe = w.Spawn(0, true, {0, 5});
     int hits = 0;
-    for (Creature* s : shooters) CharacterExtension::GetAttackHandler(*s).onAttack.ConnectForever([&] { ++hits; });
+    for (Creature* s : shooters)
+        CharacterExtension::GetAttackHandler(*s).onAttack.ConnectForever([&] { ++hits; });
     w.StartFight();
     for (int i = 0; i < 600; ++i) {
         foe->isCC = true;  // it stands still and never strikes back
@@ -167,7 +201,7 @@ TEST(ProjectileTest, EveryShotHitsAStandingEnemyWhetherTheShotIsNewOrReused) {
     int flying = 0;
     for (Transform* c : ProjectileAddressable::instance->transform().Children())
         if (c->gameObject().activeSelf()) ++flying;
-    EXPECT_GE(hits, 12);  // three rounds at least: most shots are reused ones
+    EXPECT_GE(hits, 12);   // three rounds at least: most shots are reused ones
     EXPECT_LE(flying, 4);  // only the last round may still be on its way
     EXPECT_EQ(foe->currentHp, 100000 - 10 * hits);
 }

@@ -20,7 +20,9 @@
 namespace fg::test {
 namespace {
 
-bool ResultShown() { return ResultPanel::instance && ResultPanel::instance->gameObject().activeInHierarchy(); }
+bool ResultShown() {
+    return ResultPanel::instance && ResultPanel::instance->gameObject().activeInHierarchy();
+}
 
 TEST(GameControllerTest, OutcomeTable) {
     struct Case {
@@ -53,13 +55,15 @@ TEST(GameControllerTest, OutcomeTable) {
         const int paid = c.win ? full : full / 2;
         const int coins = w.Coins();
         int events = 0;
-        ScopedConnection listen = CurrencyManager::Instance->onCurrencyChange.Connect([&events](CurrencyType, int) { ++events; });
+        ScopedConnection listen =
+            CurrencyManager::Instance->onCurrencyChange.Connect([&events](CurrencyType, int) { ++events; });
 
         c.win ? gc->Win() : gc->Lose();
         // Paid and stored at once, without the coin change event.
         EXPECT_EQ(gc->coinEarn, paid);
         EXPECT_EQ(w.Coins(), coins + paid);
-        EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(), coins + paid);
+        EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(),
+                  coins + paid);
         EXPECT_EQ(Prefs::GetInt("CurrentLevel", 0), c.win ? c.nextLevel : Prefs::GetInt("CurrentLevel", 0));
         EXPECT_EQ(gc->currentLevel, c.nextLevel);
         EXPECT_EQ(events, 0);

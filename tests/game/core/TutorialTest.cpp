@@ -19,9 +19,9 @@ struct Screen {
 };
 
 std::ostream& operator<<(std::ostream& os, const Screen& s) {
-    return os << "play " << s.play << " live " << s.playLive << " filter " << s.filter << " melee " << s.buyMelee
-              << " range " << s.buyRange << " hintBuy " << s.hintBuy << " hintDrag " << s.hintDrag << " tutButton "
-              << s.tutButton << " board " << s.board << " slot " << s.slot;
+    return os << "play " << s.play << " live " << s.playLive << " filter " << s.filter << " melee "
+              << s.buyMelee << " range " << s.buyRange << " hintBuy " << s.hintBuy << " hintDrag "
+              << s.hintDrag << " tutButton " << s.tutButton << " board " << s.board << " slot " << s.slot;
 }
 
 Screen Look(GameWorld& w) {

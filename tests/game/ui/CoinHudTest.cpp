@@ -42,7 +42,8 @@ TEST(CurrencyElementTest, ShowsTheCoinsAndIsSubscribedOnceHoweverOftenEnabled) {
     EXPECT_EQ(hud.label->text, "1.5k");
     d.save->userData.currency.coin = 2000;
     int refreshes = 0;
-    ScopedConnection count = d.wallet->onCurrencyChange.Connect([&refreshes](CurrencyType, int) { ++refreshes; });
+    ScopedConnection count =
+        d.wallet->onCurrencyChange.Connect([&refreshes](CurrencyType, int) { ++refreshes; });
     d.wallet->ChangeCoinValue(250, true);
     EXPECT_EQ(hud.label->text, "2.2k");
     // Disabled, it hears nothing; enabled again, it reads the record at once.
@@ -140,7 +141,8 @@ TEST(CoinFlyTest, ARelaunchReplacesTheFlightsInTheAir) {
     Fly f(3);
     d.harness->Step();
     int arrivals = 0;
-    ScopedConnection listen = d.wallet->onCurrencyChange.Connect([&arrivals](CurrencyType, int) { ++arrivals; });
+    ScopedConnection listen =
+        d.wallet->onCurrencyChange.Connect([&arrivals](CurrencyType, int) { ++arrivals; });
     f.fly->SetUp(CurrencyType::coin);
     d.harness->StepSeconds(0.3);
     f.fly->SetUp(CurrencyType::coin);
@@ -168,7 +170,8 @@ TEST(CoinFlyTest, AnEmptyFlyInDoesNothing) {
     Fly f(0);
     d.harness->Step();
     int arrivals = 0;
-    ScopedConnection listen = d.wallet->onCurrencyChange.Connect([&arrivals](CurrencyType, int) { ++arrivals; });
+    ScopedConnection listen =
+        d.wallet->onCurrencyChange.Connect([&arrivals](CurrencyType, int) { ++arrivals; });
     f.fly->SetUp(CurrencyType::coin);
     d.harness->StepSeconds(2);
     EXPECT_EQ(arrivals, 0);

@@ -131,7 +131,8 @@ public:
     void DragUnit(int r, int c, int toR, int toC) {
         MergeController* board = Board();
         ASSERT_NE(board, nullptr);
-        harness->Drag(WorldToScreen(board->CalculatePosition(r, c)), WorldToScreen(board->CalculatePosition(toR, toC)));
+        harness->Drag(WorldToScreen(board->CalculatePosition(r, c)),
+                      WorldToScreen(board->CalculatePosition(toR, toC)));
     }
     static Vec2 WorldToScreen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
 

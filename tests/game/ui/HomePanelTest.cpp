@@ -14,7 +14,9 @@
 namespace fg::test {
 namespace {
 
-int Price(int index) { return SheetDataManager::Instance->GetPrice(index); }
+int Price(int index) {
+    return SheetDataManager::Instance->GetPrice(index);
+}
 
 void SetCoins(GameWorld& w, int coins) {
     w.Save()->userData.currency.coin = coins;

@@ -20,9 +20,8 @@ TEST(LuckyWheelTest, IndexTable) {
         int index;
     };
     const std::vector<Case> cases = {
-        {0, 0},   {22, 0},    {23, 1},     {45, 1},       {337.4f, 7}, {337.5f, 0},
-        {350, 0}, {359.9f, 0}, {360, 0},   {405, 1},      {720 + 90, 2}, {-10, 0},
-        {-30, 7}, {-90, 6},   {-360, 0},
+        {0, 0},   {22, 0},  {23, 1},       {45, 1},  {337.4f, 7}, {337.5f, 0}, {350, 0},  {359.9f, 0},
+        {360, 0}, {405, 1}, {720 + 90, 2}, {-10, 0}, {-30, 7},    {-90, 6},    {-360, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(LuckyWheel::IndexForAngle(c.angle), c.index) << c.angle;
 }
@@ -41,7 +40,8 @@ struct ResultWorld {
     }
     /// Steps until the result screen has closed and home is set up again.
     bool BackHome() {
-        bool closed = w.harness->StepUntil([] { return !ResultPanel::instance->gameObject().activeInHierarchy(); }, 600);
+        bool closed = w.harness->StepUntil(
+            [] { return !ResultPanel::instance->gameObject().activeInHierarchy(); }, 600);
         return closed && w.ReachHome();
     }
     GameWorld w;
@@ -55,7 +55,8 @@ TEST(ResultPanelTest, TheWheelsFirstStepSelectsTheStartSegmentQuietly) {
     // The bonus label follows the selected segment as the wheel turns.
     for (int i = 0; i < 30; ++i) {
         r.w.harness->Step();
-        EXPECT_EQ(result->coinBonusText->text, std::to_string(r.w.Game()->coinEarn * wheel->GetCurrentValue()));
+        EXPECT_EQ(result->coinBonusText->text,
+                  std::to_string(r.w.Game()->coinEarn * wheel->GetCurrentValue()));
         const float a = wheel->wheelTrans->transform().localRotation();
         // The selection lags the turn by one frame: it is the segment of the angle before it.
         EXPECT_EQ(wheel->prevIndex, LuckyWheel::IndexForAngle(a - wheel->speed.z));

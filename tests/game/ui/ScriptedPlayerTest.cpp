@@ -109,7 +109,8 @@ public:
         int bought = 0;
         HomePanel* home = w.Home();
         for (; bought < most; ++bought) {
-            GameObject* coinLook = (kind == TypeAttack::range ? home->coinRangePrice : home->coinMeleePrice).Get();
+            GameObject* coinLook =
+                (kind == TypeAttack::range ? home->coinRangePrice : home->coinMeleePrice).Get();
             UIButton* button = (kind == TypeAttack::range ? home->buyRangeBtn : home->buyMeleeBtn).Get();
             if (!coinLook || !coinLook->activeInHierarchy() || !button->IsInteractable()) break;
             w.Click(button);
@@ -120,9 +121,11 @@ public:
     /// Presses Play and waits for the result screen; returns whether it showed a win.
     bool PlayLevel() {
         w.Click(w.Home()->startBtn.Get());
-        EXPECT_TRUE(w.harness->StepUntil([this] { return w.Game()->isPlaying; }, 200)) << "the battle never began";
+        EXPECT_TRUE(w.harness->StepUntil([this] { return w.Game()->isPlaying; }, 200))
+            << "the battle never began";
         bool shown = w.harness->StepUntil(
-            [] { return ResultPanel::instance && ResultPanel::instance->gameObject().activeInHierarchy(); }, 60 * 240);
+            [] { return ResultPanel::instance && ResultPanel::instance->gameObject().activeInHierarchy(); },
+            60 * 240);
         EXPECT_TRUE(shown) << "no result screen after four minutes of battle";
         return shown && ResultPanel::instance->isWin;
     }
@@ -210,7 +213,8 @@ TEST(ScriptedPlayer, FirstLaunchThroughBothTutorialsAndThreeLevels) {
         EXPECT_EQ(w.Coins(), coinsBefore + reward);
         EXPECT_EQ(gc->currentLevel, level + 1);
         EXPECT_EQ(Prefs::GetInt("CurrentLevel", 0), level + 1);
-        EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(), w.Coins());
+        EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(),
+                  w.Coins());
         EXPECT_EQ(w.analytics->Count("level_start"), level);
         EXPECT_EQ(w.analytics->Count("level_finish"), level);
         p.GoHome();
