@@ -123,8 +123,8 @@ int RunApp(int argc, char** argv) {
     cli.add_option(
         "--pointer-script", o.pointerScript,
         "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
-    cli.add_option("--open-screen", o.openScreen, "Open this screen once the home screen is up (" +
-                                                     std::string(ScreenOpener::kNames) + ")")
+    cli.add_option("--open-screen", o.openScreen,
+                   "Open this screen once the home screen is up (" + std::string(ScreenOpener::kNames) + ")")
         ->check(CLI::IsMember(ScreenOpener::Names()));
     CLI11_PARSE(cli, argc, argv);
 
