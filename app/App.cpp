@@ -51,8 +51,8 @@ struct Options {
     std::string remoteConfig;
     std::string screenshot;
     bool testScreen = false;
-    bool battleDemo = false;
     std::string pointerScript;
+    bool battleDemo = false;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a

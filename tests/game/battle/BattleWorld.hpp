@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/Prefs.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/battle/Creature.hpp"
@@ -25,6 +26,9 @@ public:
 
     /// Every unit kind with `hp` hit points and `atk` attack unless the test changes `Stats()`.
     explicit BattleWorld(int hp = 100, int atk = 10, uint64_t seed = 1234) : harness(kFrame, seed) {
+        // A win stores the next level; without a save the preference lives on in memory, so
+        // every world starts at level 1 again.
+        Prefs::DeleteKey("CurrentLevel");
         data = InstallBattleData(hp, atk, 2, 8);
         game = GameObject::Create("GameController")->AddComponent<GameController>();
         auto teams = BattleSceneSetup::Build();
