@@ -86,8 +86,10 @@ std::vector<Entry> Catalogue() {
         e.push_back({ArtFactory::GachaIconName(l, true), [l] { return UnitArt::Robot(l, false); }});
         e.push_back({ArtFactory::LockedName(l, false),
                      [l] { return ScreenArt::Silhouette(UnitArt::Monster(l, false)); }});
-        e.push_back({ArtFactory::LockedName(l, true), [l] { return ScreenArt::Silhouette(UnitArt::Robot(l, false)); }});
-        e.push_back({ArtFactory::BossIconName(l), [l] { return ScreenArt::BossIcon(UnitArt::Monster(l, true)); }});
+        e.push_back({ArtFactory::LockedName(l, true),
+                     [l] { return ScreenArt::Silhouette(UnitArt::Robot(l, false)); }});
+        e.push_back(
+            {ArtFactory::BossIconName(l), [l] { return ScreenArt::BossIcon(UnitArt::Monster(l, true)); }});
         e.push_back({ArtFactory::BossIconName(l + UnitArt::kLevels),
                      [l] { return ScreenArt::BossIcon(UnitArt::Robot(l, true)); }});
     }
@@ -131,7 +133,9 @@ std::string ArtFactory::LockedName(int level, bool ranged) {
     return (ranged ? "robot_locked_" : "monster_locked_") + std::to_string(level);
 }
 
-std::string ArtFactory::BossIconName(int kindIndex) { return "boss_icon_" + std::to_string(kindIndex); }
+std::string ArtFactory::BossIconName(int kindIndex) {
+    return "boss_icon_" + std::to_string(kindIndex);
+}
 
 std::string ArtFactory::ProjectileName(int level) {
     return "projectile_" + std::to_string(level);

@@ -68,8 +68,8 @@ Image ScreenArt::Tick() {
 
 Image ScreenArt::StarOff() {
     Painter p(128, 128);
-    p.FillOutlined(Star({64, 68}, 26, 56), Paint::Vertical(12, Color::Rgb(150, 150, 170), 118, Color::Rgb(90, 90, 110)),
-                   kInk, 5);
+    p.FillOutlined(Star({64, 68}, 26, 56),
+                   Paint::Vertical(12, Color::Rgb(150, 150, 170), 118, Color::Rgb(90, 90, 110)), kInk, 5);
     return p.Take();
 }
 

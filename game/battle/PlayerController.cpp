@@ -1,7 +1,7 @@
 #include "game/battle/PlayerController.hpp"
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"

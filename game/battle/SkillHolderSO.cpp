@@ -25,14 +25,17 @@ void SkillHolderSO::Clone(const SkillHolderSO& s) {
 }
 
 void SkillHolderSO::Skill(int skillID, PlayerController& team) {
-    if (skillID < 0 || static_cast<size_t>(skillID) >= skills.size() || !skills[static_cast<size_t>(skillID)]) {
+    if (skillID < 0 || static_cast<size_t>(skillID) >= skills.size() ||
+        !skills[static_cast<size_t>(skillID)]) {
         FG_LOG_ERROR("no skill {} among {}", skillID, skills.size());
         return;
     }
     skills[static_cast<size_t>(skillID)]->Action(team);
 }
 
-bool SkillHolderSO::CanSkill(int /*skillID*/) const { return true; }
+bool SkillHolderSO::CanSkill(int /*skillID*/) const {
+    return true;
+}
 
 std::shared_ptr<SkillHolderSO> SkillHolderSO::MakeDefault() {
     auto holder = std::make_shared<SkillHolderSO>();

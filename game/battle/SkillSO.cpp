@@ -21,8 +21,12 @@ void SkillSO::Action(PlayerController& team) {
     team.StartRoutine(DoAction(Ref<PlayerController>(&team)));
 }
 
-Task<void> SkillSO::DoAction(Ref<PlayerController> /*team*/) { return WaitOneFrame(); }
+Task<void> SkillSO::DoAction(Ref<PlayerController> /*team*/) {
+    return WaitOneFrame();
+}
 
-Task<void> SkillSO::WaitOneFrame() { co_await NextFrame(); }
+Task<void> SkillSO::WaitOneFrame() {
+    co_await NextFrame();
+}
 
 }  // namespace fg

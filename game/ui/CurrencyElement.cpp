@@ -8,11 +8,11 @@
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "framework/core/GameUtility.hpp"
-#include "game/ui/ShopPanel.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/ui/CurrencyAddPopUp.hpp"
+#include "game/ui/ShopPanel.hpp"
 
 namespace fg {
 

@@ -22,7 +22,8 @@ constexpr LogTag kLogTag{"screen"};
 void DailyRewardItemUI::SetUp(int currentDay) {
     canClaim = false;
     if (UILabel* label = valueText.Get()) {
-        const bool coin = !reward.rewards.empty() && reward.rewards.front().type == PackReward::RewardType::coin;
+        const bool coin =
+            !reward.rewards.empty() && reward.rewards.front().type == PackReward::RewardType::coin;
         label->text = coin ? std::to_string(reward.rewards.front().amount) : "";
     }
     SaveManager* save = SaveManager::instance.Get();

@@ -21,7 +21,8 @@ void DailyRewardPanel::SetUp() {
 
 void DailyRewardPanel::Tab(int id) {
     const bool daily = id == 0;
-    ScreenKit::SelectTab(daily ? dailyBtn.Get() : misssionsBtn.Get(), daily ? misssionsBtn.Get() : dailyBtn.Get());
+    ScreenKit::SelectTab(daily ? dailyBtn.Get() : misssionsBtn.Get(),
+                         daily ? misssionsBtn.Get() : dailyBtn.Get());
     ScreenKit::Show(dailyObj, daily);
     ScreenKit::Show(missionsObj, !daily);
     if (!daily) {
@@ -35,6 +36,8 @@ void DailyRewardPanel::Tab(int id) {
         if (DailyRewardItemUI* c = cell.Get()) c->SetUp(day);
 }
 
-void DailyRewardPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void DailyRewardPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

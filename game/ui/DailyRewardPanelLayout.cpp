@@ -28,13 +28,14 @@ struct DayGift {
     TypeAttack kind;
     bool ads;
 };
-constexpr std::array<DayGift, 7> kDays = {{{PackReward::RewardType::coin, 100, 0, TypeAttack::normal, false},
-                                           {PackReward::RewardType::coin, 200, 0, TypeAttack::normal, false},
-                                           {PackReward::RewardType::unit, 1, 1, TypeAttack::normal, false},
-                                           {PackReward::RewardType::coin, 400, 0, TypeAttack::normal, false},
-                                           {PackReward::RewardType::coin, 600, 0, TypeAttack::normal, true},
-                                           {PackReward::RewardType::unit, 1, 2, TypeAttack::range, false},
-                                           {PackReward::RewardType::coin, 1500, 0, TypeAttack::normal, true}}};
+constexpr std::array<DayGift, 7> kDays = {
+    {{PackReward::RewardType::coin, 100, 0, TypeAttack::normal, false},
+     {PackReward::RewardType::coin, 200, 0, TypeAttack::normal, false},
+     {PackReward::RewardType::unit, 1, 1, TypeAttack::normal, false},
+     {PackReward::RewardType::coin, 400, 0, TypeAttack::normal, false},
+     {PackReward::RewardType::coin, 600, 0, TypeAttack::normal, true},
+     {PackReward::RewardType::unit, 1, 2, TypeAttack::range, false},
+     {PackReward::RewardType::coin, 1500, 0, TypeAttack::normal, true}}};
 
 void BuildDay(GameObject* page, DailyRewardPanel* panel, int day, Vec2 pos, Vec2 size) {
     UIButton* button = ui::Button("Day", page, pos, size, "day_cell");
@@ -55,8 +56,8 @@ void BuildDay(GameObject* page, DailyRewardPanel* panel, int day, Vec2 pos, Vec2
     cell->reward.rewards.push_back(r);
     cell->isAds = gift.ads;
     const std::string picture = gift.type == PackReward::RewardType::coin ? std::string("coin")
-                                : gift.kind == TypeAttack::range      ? ArtFactory::RobotName(gift.level)
-                                                                      : ArtFactory::MonsterName(gift.level);
+                                : gift.kind == TypeAttack::range          ? ArtFactory::RobotName(gift.level)
+                                                                 : ArtFactory::MonsterName(gift.level);
     ui::Image("Gift", go, {size.x / 2, size.y / 2 + 5}, {110, 110}, picture)->raycastTarget = false;
     cell->valueText = ui::Label("Value", go, {size.x / 2, 45}, {size.x, 60}, "", 44);
     if (gift.ads) {
@@ -80,7 +81,8 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
     row->require = id;
     row->type = kind;
     row->bg = button->image();
-    const std::string unit = kind == TypeAttack::range ? ArtFactory::RobotName(id) : ArtFactory::MonsterName(id);
+    const std::string unit =
+        kind == TypeAttack::range ? ArtFactory::RobotName(id) : ArtFactory::MonsterName(id);
     ui::Image("Unit", go, {62, 70}, {100, 100}, unit)->raycastTarget = false;
     row->detailText = ui::Label("Detail", go, {225, 100}, {250, 50}, "", 25);
     GameObject* progress = ui::Node("Progress", go, {225, 45}, {210, 30});
@@ -111,7 +113,8 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
 }  // namespace
 
 DailyRewardPanel* DailyRewardPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 940}, {1020, 1560});
+    auto f =
+        ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 940}, {1020, 1560});
     DailyRewardPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     panel->claimSprite = "mission_row";
@@ -131,7 +134,8 @@ DailyRewardPanel* DailyRewardPanelLayout::Build(GameObject* canvas) {
     GameObject* dailyPage = ui::Stretched("DailyPage", f.root);
     panel->dailyObj = dailyPage;
     for (int day = 0; day < 6; ++day) {
-        const Vec2 pos{250.0f + static_cast<float>(day % 3) * 290.0f, 1260.0f - static_cast<float>(day / 3) * 300.0f};
+        const Vec2 pos{250.0f + static_cast<float>(day % 3) * 290.0f,
+                       1260.0f - static_cast<float>(day / 3) * 300.0f};
         BuildDay(dailyPage, panel, day, pos, {260, 270});
     }
     BuildDay(dailyPage, panel, 6, {540, 650}, {840, 270});

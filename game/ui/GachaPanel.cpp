@@ -64,6 +64,8 @@ void GachaPanel::OnClaimReward() {
     Close();
 }
 
-void GachaPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void GachaPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

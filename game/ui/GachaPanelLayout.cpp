@@ -40,7 +40,8 @@ GachaPanel* GachaPanelLayout::Build(GameObject* canvas) {
         node->SetPivot({0.5f, 0});
         node->SetAnchoredPosition({5, 5});
         img->gameObject().transform().SetLocalRotation(-45.0f * static_cast<float>(i));
-        auto* icon = ui::Image("Icon", &img->gameObject(), {kSegmentSize.x / 2, 265}, {120, 120}, "gacha_melee_0");
+        auto* icon =
+            ui::Image("Icon", &img->gameObject(), {kSegmentSize.x / 2, 265}, {120, 120}, "gacha_melee_0");
         icon->raycastTarget = false;
         icon->preserveAspect = true;
         auto* item = img->gameObject().AddComponent<GachaWheelItem>();

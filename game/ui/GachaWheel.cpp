@@ -10,8 +10,8 @@
 #include "framework/sound/SoundManager.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
-#include "game/ui/ScreenKit.hpp"
 #include "game/ui/GachaWheelItem.hpp"
+#include "game/ui/ScreenKit.hpp"
 
 namespace fg {
 namespace {
@@ -66,6 +66,8 @@ GachaWheelItem* GachaWheel::GetCurrentValue() const {
     return items[static_cast<size_t>(prevIndex)].Get();
 }
 
-void GachaWheel::Claim() { isRotating = false; }
+void GachaWheel::Claim() {
+    isRotating = false;
+}
 
 }  // namespace fg

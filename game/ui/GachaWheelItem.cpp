@@ -6,9 +6,9 @@
 #include "engine/ui/UIImage.hpp"
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
-#include "game/ui/ScreenKit.hpp"
 #include "game/ui/GachaPanel.hpp"
 #include "game/ui/GachaWheel.hpp"
+#include "game/ui/ScreenKit.hpp"
 
 namespace fg {
 namespace {

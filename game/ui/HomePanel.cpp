@@ -270,12 +270,24 @@ void HomePanel::OpenScreen(Panel* screen) {
     if (screen) screen->SetUp();
 }
 
-void HomePanel::Setting() { OpenScreen(SettingPanel::Instance.Get()); }
-void HomePanel::Skill() { OpenScreen(SkillPanel::instance.Get()); }
-void HomePanel::Gacha() { OpenScreen(GachaPanel::instance.Get()); }
-void HomePanel::DailyReward() { OpenScreen(DailyRewardPanel::instance.Get()); }
-void HomePanel::Library() { OpenScreen(LibraryPanel::instance.Get()); }
-void HomePanel::Shop() { OpenScreen(ShopPanel::instance.Get()); }
+void HomePanel::Setting() {
+    OpenScreen(SettingPanel::Instance.Get());
+}
+void HomePanel::Skill() {
+    OpenScreen(SkillPanel::instance.Get());
+}
+void HomePanel::Gacha() {
+    OpenScreen(GachaPanel::instance.Get());
+}
+void HomePanel::DailyReward() {
+    OpenScreen(DailyRewardPanel::instance.Get());
+}
+void HomePanel::Library() {
+    OpenScreen(LibraryPanel::instance.Get());
+}
+void HomePanel::Shop() {
+    OpenScreen(ShopPanel::instance.Get());
+}
 
 void HomePanel::ShowUnitPanel() {
     if (isClosing) return;

@@ -129,12 +129,13 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
         Vec2 pos;
         void (HomePanel::*handler)();
     };
-    const ScreenButton screens[] = {{"DailyReward", "icon_gift", "DAILY", {80, 1520}, &HomePanel::DailyReward},
-                                    {"Gacha", "icon_chest", "SPIN", {80, 1380}, &HomePanel::Gacha},
-                                    {"Library", "icon_library", "UNITS", {80, 1240}, &HomePanel::Library},
-                                    {"Shop", "icon_shop", "SHOP", {1000, 1520}, &HomePanel::Shop},
-                                    {"Skill", "skill_call_down", "SKILLS", {1000, 1380}, &HomePanel::Skill},
-                                    {"Setting", "icon_settings", "SETTINGS", {1000, 1240}, &HomePanel::Setting}};
+    const ScreenButton screens[] = {
+        {"DailyReward", "icon_gift", "DAILY", {80, 1520}, &HomePanel::DailyReward},
+        {"Gacha", "icon_chest", "SPIN", {80, 1380}, &HomePanel::Gacha},
+        {"Library", "icon_library", "UNITS", {80, 1240}, &HomePanel::Library},
+        {"Shop", "icon_shop", "SHOP", {1000, 1520}, &HomePanel::Shop},
+        {"Skill", "skill_call_down", "SKILLS", {1000, 1380}, &HomePanel::Skill},
+        {"Setting", "icon_settings", "SETTINGS", {1000, 1240}, &HomePanel::Setting}};
     for (const ScreenButton& b : screens) {
         UIButton* button = ui::Button(b.name, root, b.pos, {110, 110}, b.icon);
         ui::Label("Caption", &button->gameObject(), {55, -8}, {170, 44}, b.caption, 30)->outline = true;

@@ -2,9 +2,13 @@
 
 namespace fg {
 
-void InputArea::OnPointerDown(const PointerEventData& /*e*/) { isClick = true; }
+void InputArea::OnPointerDown(const PointerEventData& /*e*/) {
+    isClick = true;
+}
 
-void InputArea::OnPointerUp(const PointerEventData& /*e*/) { isClick = false; }
+void InputArea::OnPointerUp(const PointerEventData& /*e*/) {
+    isClick = false;
+}
 
 void InputArea::OnDrag(const PointerEventData& /*e*/) {}
 

@@ -5,7 +5,10 @@
 
 namespace fg {
 
-class InputArea : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class InputArea : public Component,
+                  public IPointerDownHandler,
+                  public IPointerUpHandler,
+                  public IDragHandler {
 public:
     bool isClick = false;
     /// Never set.

@@ -19,7 +19,8 @@ LevelProgress* LevelProgressLayout::Build(GameObject* parent) {
     // The line the dots sit on.
     ui::Image("Line", root, {500, 70}, {780, 14}, "progress_back")->raycastTarget = false;
     for (int i = 0; i < kDots; ++i) {
-        auto* dot = ui::Image("Dot", root, {140.0f + 120.0f * static_cast<float>(i), 70}, {64, 64}, "dot_locked");
+        auto* dot =
+            ui::Image("Dot", root, {140.0f + 120.0f * static_cast<float>(i), 70}, {64, 64}, "dot_locked");
         dot->raycastTarget = false;
         strip->items.push_back(dot);
     }

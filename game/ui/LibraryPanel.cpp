@@ -26,7 +26,9 @@ void LibraryPanel::SetUp() {
 void LibraryPanel::Tab(int index) {
     const bool melee = index == 0;
     SaveManager* save = SaveManager::instance.Get();
-    const int best = !save ? 0 : melee ? save->userData.currentMaxMeleeUnit : save->userData.currentMaxRangeUnit;
+    const int best = !save   ? 0
+                     : melee ? save->userData.currentMaxMeleeUnit
+                             : save->userData.currentMaxRangeUnit;
     const std::vector<std::string>& open = melee ? monsterIcons : cyberIcons;
     const std::vector<std::string>& locked = melee ? monsterIconLocks : cyberIconLocks;
     for (int j = 0; j < static_cast<int>(icons.size()); ++j) {
@@ -38,9 +40,12 @@ void LibraryPanel::Tab(int index) {
         else
             FG_LOG_ERROR("no sprite for level {}", j);
     }
-    ScreenKit::SelectTab(melee ? monsterBtn.Get() : cyberBtn.Get(), melee ? cyberBtn.Get() : monsterBtn.Get());
+    ScreenKit::SelectTab(melee ? monsterBtn.Get() : cyberBtn.Get(),
+                         melee ? cyberBtn.Get() : monsterBtn.Get());
 }
 
-void LibraryPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void LibraryPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

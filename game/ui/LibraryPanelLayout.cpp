@@ -27,7 +27,8 @@ LibraryPanel* LibraryPanelLayout::Build(GameObject* canvas) {
     ModalLayout::Bind<LibraryPanel>(monsters, panel, [](LibraryPanel& p) { p.Tab(0); });
     ModalLayout::Bind<LibraryPanel>(robots, panel, [](LibraryPanel& p) { p.Tab(1); });
     for (int level = 0; level < kLevels; ++level) {
-        const Vec2 pos{240.0f + static_cast<float>(level % 3) * 300.0f, 1250.0f - static_cast<float>(level / 3) * 250.0f};
+        const Vec2 pos{240.0f + static_cast<float>(level % 3) * 300.0f,
+                       1250.0f - static_cast<float>(level / 3) * 250.0f};
         ui::Image("Frame", f.root, pos, {230, 230}, "tile")->raycastTarget = false;
         auto* icon = ui::Image("Icon", f.root, pos, {200, 200}, ArtFactory::LockedName(level, false));
         icon->preserveAspect = true;

@@ -35,7 +35,8 @@ int RewardOf(int id) {
 std::array<int, 8>* StatesOf(TypeAttack kind) {
     SaveManager* save = SaveManager::instance.Get();
     if (!save) return nullptr;
-    return kind == TypeAttack::range ? &save->userData.rangeSumRewardStates : &save->userData.meleeSumRewardStates;
+    return kind == TypeAttack::range ? &save->userData.rangeSumRewardStates
+                                     : &save->userData.meleeSumRewardStates;
 }
 
 void SetText(const Ref<UILabel>& label, const std::string& text) {
@@ -55,7 +56,8 @@ void MissionItemUI::SetUp() {
     SaveManager* save = SaveManager::instance.Get();
     std::array<int, 8>* states = StatesOf(type);
     if (!save || !states) return;
-    SetUp(*states, type == TypeAttack::range ? save->userData.currentMaxRangeUnit : save->userData.currentMaxMeleeUnit);
+    SetUp(*states, type == TypeAttack::range ? save->userData.currentMaxRangeUnit
+                                             : save->userData.currentMaxMeleeUnit);
 }
 
 void MissionItemUI::SetUp(const std::array<int, 8>& states, int maxSum) {

@@ -9,7 +9,9 @@
 
 namespace fg {
 
-GameObject* ModalLayout::Root(GameObject* canvas, const char* name) { return ui::Stretched(name, canvas); }
+GameObject* ModalLayout::Root(GameObject* canvas, const char* name) {
+    return ui::Stretched(name, canvas);
+}
 
 UIButton* ModalLayout::Decorate(GameObject* root, const char* title, Vec2 centre, Vec2 size) {
     ui::Stretched("Dim", root)->AddComponent<UIImage>()->color = Color{0, 0, 0, 0.6f};

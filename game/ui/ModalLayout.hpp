@@ -45,8 +45,8 @@ private:
 };
 
 template <class P>
-ModalLayout::Framed<P> ModalLayout::Frame(GameObject* canvas, const char* name, const char* title, Vec2 centre,
-                                          Vec2 size) {
+ModalLayout::Framed<P> ModalLayout::Frame(GameObject* canvas, const char* name, const char* title,
+                                          Vec2 centre, Vec2 size) {
     Framed<P> f;
     f.root = Root(canvas, name);
     f.panel = f.root->template AddComponent<P>();

@@ -1,7 +1,7 @@
 #include "game/ui/NewUnitPanel.hpp"
 
-#include "engine/core/Check.hpp"
 #include "engine/animation/SkeletonGraphic.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -59,6 +59,8 @@ void NewUnitPanel::SetUp() {
     Panel::SetUp();
 }
 
-void NewUnitPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void NewUnitPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

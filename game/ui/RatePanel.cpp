@@ -1,7 +1,7 @@
 #include "game/ui/RatePanel.hpp"
 
-#include "engine/core/Check.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"

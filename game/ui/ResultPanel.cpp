@@ -17,8 +17,8 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/ui/CoinFly.hpp"
 #include "game/ui/HomePanel.hpp"
-#include "game/ui/RatePanel.hpp"
 #include "game/ui/LuckyWheel.hpp"
+#include "game/ui/RatePanel.hpp"
 
 namespace fg {
 

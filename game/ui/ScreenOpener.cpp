@@ -23,7 +23,9 @@ std::vector<std::string> ScreenOpener::Names() {
     return {"rate", "daily", "missions", "gacha", "shop", "skill", "library", "newunit", "settings"};
 }
 
-void ScreenOpener::Start() { StartRoutine(OpenWhenHome()); }
+void ScreenOpener::Start() {
+    StartRoutine(OpenWhenHome());
+}
 
 Task<void> ScreenOpener::OpenWhenHome() {
     auto home = WaitUntil([] {
@@ -37,14 +39,22 @@ Task<void> ScreenOpener::OpenWhenHome() {
 
 bool ScreenOpener::Open(const std::string& name) {
     Panel* panel = nullptr;
-    if (name == "rate") panel = RatePanel::instance.Get();
-    else if (name == "daily" || name == "missions") panel = DailyRewardPanel::instance.Get();
-    else if (name == "gacha") panel = GachaPanel::instance.Get();
-    else if (name == "shop") panel = ShopPanel::instance.Get();
-    else if (name == "skill") panel = SkillPanel::instance.Get();
-    else if (name == "library") panel = LibraryPanel::instance.Get();
-    else if (name == "newunit") panel = NewUnitPanel::instance.Get();
-    else if (name == "settings") panel = SettingPanel::Instance.Get();
+    if (name == "rate")
+        panel = RatePanel::instance.Get();
+    else if (name == "daily" || name == "missions")
+        panel = DailyRewardPanel::instance.Get();
+    else if (name == "gacha")
+        panel = GachaPanel::instance.Get();
+    else if (name == "shop")
+        panel = ShopPanel::instance.Get();
+    else if (name == "skill")
+        panel = SkillPanel::instance.Get();
+    else if (name == "library")
+        panel = LibraryPanel::instance.Get();
+    else if (name == "newunit")
+        panel = NewUnitPanel::instance.Get();
+    else if (name == "settings")
+        panel = SettingPanel::Instance.Get();
     else {
         FG_LOG_ERROR("no screen named '{}' (use {})", name, kNames);
         return false;

@@ -12,7 +12,8 @@ namespace fg {
 
 class ScreenOpener : public Component {
 public:
-    static constexpr const char* kNames = "rate, daily, missions, gacha, shop, skill, library, newunit, settings";
+    static constexpr const char* kNames =
+        "rate, daily, missions, gacha, shop, skill, library, newunit, settings";
     static std::vector<std::string> Names();
 
     std::string screen;

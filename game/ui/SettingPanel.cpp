@@ -13,7 +13,9 @@
 namespace fg {
 namespace {
 
-bool PrefOn(const char* key) { return Prefs::GetInt(key, 1) == 1; }
+bool PrefOn(const char* key) {
+    return Prefs::GetInt(key, 1) == 1;
+}
 
 void PlayClick() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::clickSFX, 1, 0);
@@ -103,12 +105,16 @@ bool SettingPanel::VibrationToggle() {
     return next == 1;
 }
 
-bool SettingPanel::OnVibration() const { return PrefOn("Vibration"); }
+bool SettingPanel::OnVibration() const {
+    return PrefOn("Vibration");
+}
 
 void SettingPanel::SetResolution(int width, int height) {
     Log::Infof("settings: {} x {} at {} Hz asked for; the window keeps its size", width, height, refresh);
 }
 
-void SettingPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void SettingPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

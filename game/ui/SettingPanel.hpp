@@ -2,8 +2,8 @@
 // The settings screen: the app's version and the sound, music and vibration switches, each kept
 // in a preference (1 = on). Sound and music also switch the sound manager at once. Nothing in
 // the game vibrates the device, so the vibration switch only keeps its preference.
-#include "engine/core/Object.hpp"
 #include "engine/core/EngineSignal.hpp"
+#include "engine/core/Object.hpp"
 #include "framework/core/Panel.hpp"
 
 namespace fg {

@@ -93,7 +93,8 @@ void SkillItemUI::SetUp() {
     }
     const bool locked = saved->level == 0;
     SetText(buttonText, locked ? "UNLOCK" : "UPGRADE");
-    if (UIImage* b = buttonImg.Get(); b && panel) b->SetSprite(locked ? panel->unlockSprite : panel->upgradeSprite);
+    if (UIImage* b = buttonImg.Get(); b && panel)
+        b->SetSprite(locked ? panel->unlockSprite : panel->upgradeSprite);
 }
 
 void SkillItemUI::OnClick() {

@@ -19,7 +19,8 @@ void SkillPanel::SetUp() {
 
 void SkillPanel::Tab(int type) {
     const bool active = type == 0;
-    ScreenKit::SelectTab(active ? activeBtn.Get() : passiveBtn.Get(), active ? passiveBtn.Get() : activeBtn.Get());
+    ScreenKit::SelectTab(active ? activeBtn.Get() : passiveBtn.Get(),
+                         active ? passiveBtn.Get() : activeBtn.Get());
     ScreenKit::Show(activeTab, active);
     ScreenKit::Show(passiveTab, !active);
     UpdateItem();
@@ -30,6 +31,8 @@ void SkillPanel::UpdateItem() {
         if (SkillItemUI* r = row.Get()) r->SetUp();
 }
 
-void SkillPanel::OnDisable() { AdsUtility::ShowCollapsibleBanner(); }
+void SkillPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
 
 }  // namespace fg

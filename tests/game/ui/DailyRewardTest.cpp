@@ -13,7 +13,9 @@
 namespace fg::test {
 namespace {
 
-DailyRewardItemUI* Cell(int day) { return DailyRewardPanel::instance->dailyItems.at(static_cast<size_t>(day)).Get(); }
+DailyRewardItemUI* Cell(int day) {
+    return DailyRewardPanel::instance->dailyItems.at(static_cast<size_t>(day)).Get();
+}
 
 MissionItemUI* MissionRow(TypeAttack kind, int id) {
     for (const Ref<MissionItemUI>& r : DailyRewardPanel::instance->missionItems)
@@ -28,7 +30,8 @@ struct DayCase {
 };
 
 TEST(DailyRewardTest, DayCellTable) {
-    const DayCase cases[] = {{0, {0}, 0}, {2, {0, 1, 2}, 2}, {6, {0, 1, 2, 3, 4, 5, 6}, -1}, {7, {0, 1, 2, 3, 4, 5, 6}, -1}};
+    const DayCase cases[] = {
+        {0, {0}, 0}, {2, {0, 1, 2}, 2}, {6, {0, 1, 2, 3, 4, 5, 6}, -1}, {7, {0, 1, 2, 3, 4, 5, 6}, -1}};
     for (const DayCase& c : cases) {
         SCOPED_TRACE(c.day);
         ScreenWorld s;
@@ -142,7 +145,8 @@ TEST(DailyRewardTest, MissionRowsClaimOnceTheBestLevelReachesTheirRequirement) {
     MissionItemUI* range3 = MissionRow(TypeAttack::range, 3);
     EXPECT_EQ(ScreenWorld::TextOf(melee0->detailText), "Summon Monster 1");
     EXPECT_EQ(ScreenWorld::TextOf(range0->detailText), "Summon Robot 1");
-    EXPECT_EQ(ScreenWorld::TextOf(range2->valueText), ScreenWorld::TextOf(MissionRow(TypeAttack::normal, 2)->valueText));
+    EXPECT_EQ(ScreenWorld::TextOf(range2->valueText),
+              ScreenWorld::TextOf(MissionRow(TypeAttack::normal, 2)->valueText));
     EXPECT_TRUE(melee0->canClaim);
     EXPECT_TRUE(range2->canClaim);
     EXPECT_FALSE(range3->canClaim);

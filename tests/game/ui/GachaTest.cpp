@@ -12,8 +12,9 @@ namespace fg::test {
 namespace {
 
 TEST(GachaTest, AngleToSegmentTable) {
-    const std::pair<float, int> cases[] = {{0, 0},      {22, 0},     {22.4f, 0}, {23, 1},   {45, 1},  {67.4f, 1},
-                                           {67.5f, 2},  {180, 4},    {337.4f, 7}, {337.5f, 0}, {350, 0}, {359.9f, 0}};
+    const std::pair<float, int> cases[] = {{0, 0},      {22, 0},     {22.4f, 0}, {23, 1},
+                                           {45, 1},     {67.4f, 1},  {67.5f, 2}, {180, 4},
+                                           {337.4f, 7}, {337.5f, 0}, {350, 0},   {359.9f, 0}};
     for (auto [angle, index] : cases) EXPECT_EQ(GachaWheel::IndexForAngle(angle), index) << angle;
 }
 
@@ -45,7 +46,8 @@ TEST(GachaTest, EveryOpeningReshufflesAndTheWheelTurnsWithTicks) {
     const float start = wheel->wheelTrans->localRotation();
     s.Step(10);
     EXPECT_NE(wheel->wheelTrans->localRotation(), start);
-    EXPECT_EQ(wheel->prevIndex, GachaWheel::IndexForAngle(std::fmod(wheel->wheelTrans->localRotation() - wheel->speed.z + 360, 360)));
+    EXPECT_EQ(wheel->prevIndex, GachaWheel::IndexForAngle(std::fmod(
+                                    wheel->wheelTrans->localRotation() - wheel->speed.z + 360, 360)));
     bool changed = false;
     for (int i = 0; i < 5 && !changed; ++i) {
         GachaPanel::instance->Close();

@@ -6,10 +6,10 @@
 #include "engine/io/Prefs.hpp"
 #include "engine/ui/UINode.hpp"
 #include "game/data/LevelDataSO.hpp"
+#include "game/ui/HomePanel.hpp"
 #include "game/ui/LevelProgress.hpp"
 #include "game/ui/LibraryPanel.hpp"
 #include "game/ui/NewUnitPanel.hpp"
-#include "game/ui/HomePanel.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"
 
 namespace fg::test {
@@ -35,7 +35,8 @@ struct StripCase {
 TEST(LevelScreensTest, StripTable) {
     // 7: last dot, boss from levels 1-7; 8: first dot of the next group, whose boss is level 9;
     // 15: a group past the last layout has no boss.
-    const StripCase cases[] = {{1, 0, 4, 13}, {7, 6, 4, 13}, {8, 0, 1, 7}, {9, 1, 1, 7}, {15, 0, -1, -1}, {40, 4, -1, -1}};
+    const StripCase cases[] = {{1, 0, 4, 13}, {7, 6, 4, 13},   {8, 0, 1, 7},
+                               {9, 1, 1, 7},  {15, 0, -1, -1}, {40, 4, -1, -1}};
     ScreenWorld s;
     SheetDataManager::Instance->levelDatas()->levelDatas = Layouts();
     LevelProgress* strip = s.world->Home()->levelProgress.Get();

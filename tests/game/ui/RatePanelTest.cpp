@@ -7,8 +7,8 @@
 #include "engine/core/Application.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/ui/UIButton.hpp"
-#include "game/data/PrefInfo.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
+#include "game/data/PrefInfo.hpp"
 #include "game/ui/RatePanel.hpp"
 #include "game/ui/ResultPanel.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"
@@ -23,7 +23,8 @@ struct RateCase {
 };
 
 TEST(RatePanelTest, EachAnswerGoesHomeOnceAndOnlyFourOrFiveStarsRate) {
-    const RateCase cases[] = {{0, false, "close rate"}, {3, false, "rate"}, {4, true, "rate"}, {5, true, "rate"}};
+    const RateCase cases[] = {
+        {0, false, "close rate"}, {3, false, "rate"}, {4, true, "rate"}, {5, true, "rate"}};
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.stars);
         ScreenWorld s;
@@ -56,7 +57,8 @@ TEST(RatePanelTest, EachAnswerGoesHomeOnceAndOnlyFourOrFiveStarsRate) {
         EXPECT_EQ(s.Log().Count(LogLevel::Error, c.logLine), 1);
         if (c.rated) {
             ASSERT_EQ(opened.size(), 1u);
-            EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + Application::identifier());
+            EXPECT_EQ(opened[0],
+                      "https://play.google.com/store/apps/details?id=" + Application::identifier());
         } else {
             EXPECT_TRUE(opened.empty());
         }

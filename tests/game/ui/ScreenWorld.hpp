@@ -57,7 +57,9 @@ public:
         auto s = img ? img->sprite() : nullptr;
         return s ? s->name : std::string();
     }
-    static std::string TextOf(const Ref<UILabel>& label) { return label ? label->text : std::string("<none>"); }
+    static std::string TextOf(const Ref<UILabel>& label) {
+        return label ? label->text : std::string("<none>");
+    }
 
     /// Every sprite name of the game's art with a 1 x 1 picture, so the screens' sprites read back
     /// by name without drawing the art; a name the art does not draw stays unregistered.

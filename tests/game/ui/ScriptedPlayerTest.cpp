@@ -250,7 +250,8 @@ TEST(ScriptedPlayer, FirstLaunchThroughBothTutorialsAndThreeLevels) {
     const int coinsBeforeDaily = w.Coins();
     w.Click(&DailyRewardPanel::instance->dailyItems[0]->gameObject());
     EXPECT_EQ(save->userData.dailyState[0], 1);
-    EXPECT_EQ(w.Coins(), coinsBeforeDaily + DailyRewardPanel::instance->dailyItems[0]->reward.rewards[0].amount);
+    EXPECT_EQ(w.Coins(),
+              coinsBeforeDaily + DailyRewardPanel::instance->dailyItems[0]->reward.rewards[0].amount);
     w.Click(p.ButtonNamed(DailyRewardPanel::instance->gameObject(), "MissionsTab"));
     EXPECT_TRUE(DailyRewardPanel::instance->missionsObj->activeSelf());
     p.CloseScreen(*DailyRewardPanel::instance);

@@ -26,19 +26,117 @@ struct RowCase {
     float fill;
 };
 
-SkillItemUI* Row(int i) { return SkillPanel::instance->items.at(static_cast<size_t>(i)).Get(); }
+SkillItemUI* Row(int i) {
+    return SkillPanel::instance->items.at(static_cast<size_t>(i)).Get();
+}
 
 TEST(SkillScreenTest, RowTable) {
     using C = SkillUpgradeCostType;
     const RowCase cases[] = {
-        {"attack, locked, coins", SkillMech::attack, {50, 80}, {{500, C::coin}}, 0, 0, "50", "icon_attack", "UNLOCK", true, false, "500", -1},
-        {"hp buff", SkillMech::buffHP, {0.1f, 0.25f, 0.5f}, {{1, C::coin}, {2, C::coin}}, 1, 0, "25%", "icon_hp", "UPGRADE", true, false, "2", -1},
-        {"damage buff", SkillMech::buffDmg, {0.15f, 0.3f}, {{1, C::coin}}, 0, 0, "15%", "icon_attack", "UNLOCK", true, false, "1", -1},
-        {"freeze, one of three ads", SkillMech::effective, {1.0f, 2.5f, 3.0f}, {{1, C::coin}, {3, C::ads}}, 1, 1, "2.5s", "icon_freeze", "UPGRADE", false, true, "1/3", 1.0f / 3},
-        {"two of three ads", SkillMech::effective, {1.0f, 2.5f, 3.0f}, {{1, C::coin}, {3, C::ads}}, 1, 2, "2.5s", "icon_freeze", "UPGRADE", false, true, "2/3", 2.0f / 3},
-        {"an ad count of 0 shows a full bar", SkillMech::attack, {5, 6}, {{0, C::ads}}, 0, 0, "5", "icon_attack", "UNLOCK", false, true, "0/0", 1.0f},
-        {"the top level", SkillMech::attack, {50, 80, 120}, {{1, C::coin}, {1, C::coin}, {1, C::coin}}, 2, 0, "120", "icon_attack", "MAX", false, false, "", -1},
-        {"a level saved past a shortened list", SkillMech::attack, {50, 80}, {{1, C::coin}}, 7, 0, "80", "icon_attack", "MAX", false, false, "", -1},
+        {"attack, locked, coins",
+         SkillMech::attack,
+         {50, 80},
+         {{500, C::coin}},
+         0,
+         0,
+         "50",
+         "icon_attack",
+         "UNLOCK",
+         true,
+         false,
+         "500",
+         -1},
+        {"hp buff",
+         SkillMech::buffHP,
+         {0.1f, 0.25f, 0.5f},
+         {{1, C::coin}, {2, C::coin}},
+         1,
+         0,
+         "25%",
+         "icon_hp",
+         "UPGRADE",
+         true,
+         false,
+         "2",
+         -1},
+        {"damage buff",
+         SkillMech::buffDmg,
+         {0.15f, 0.3f},
+         {{1, C::coin}},
+         0,
+         0,
+         "15%",
+         "icon_attack",
+         "UNLOCK",
+         true,
+         false,
+         "1",
+         -1},
+        {"freeze, one of three ads",
+         SkillMech::effective,
+         {1.0f, 2.5f, 3.0f},
+         {{1, C::coin}, {3, C::ads}},
+         1,
+         1,
+         "2.5s",
+         "icon_freeze",
+         "UPGRADE",
+         false,
+         true,
+         "1/3",
+         1.0f / 3},
+        {"two of three ads",
+         SkillMech::effective,
+         {1.0f, 2.5f, 3.0f},
+         {{1, C::coin}, {3, C::ads}},
+         1,
+         2,
+         "2.5s",
+         "icon_freeze",
+         "UPGRADE",
+         false,
+         true,
+         "2/3",
+         2.0f / 3},
+        {"an ad count of 0 shows a full bar",
+         SkillMech::attack,
+         {5, 6},
+         {{0, C::ads}},
+         0,
+         0,
+         "5",
+         "icon_attack",
+         "UNLOCK",
+         false,
+         true,
+         "0/0",
+         1.0f},
+        {"the top level",
+         SkillMech::attack,
+         {50, 80, 120},
+         {{1, C::coin}, {1, C::coin}, {1, C::coin}},
+         2,
+         0,
+         "120",
+         "icon_attack",
+         "MAX",
+         false,
+         false,
+         "",
+         -1},
+        {"a level saved past a shortened list",
+         SkillMech::attack,
+         {50, 80},
+         {{1, C::coin}},
+         7,
+         0,
+         "80",
+         "icon_attack",
+         "MAX",
+         false,
+         false,
+         "",
+         -1},
     };
     ScreenWorld s;
     SkillPanel::instance->SetUp();
@@ -96,8 +194,10 @@ TEST(SkillScreenTest, ThreeWatchedAdsRaiseTheLevelAndResetTheCount) {
         ASSERT_TRUE(s.AdReady());
         s.world->Click(&row->buttonImg->gameObject());
         const int before = saved->level;
-        ASSERT_TRUE(s.Until([&] { return saved->totalAds == watched % 3 && (watched < 3 || saved->level > before); }))
-            << "ad " << watched;
+        ASSERT_TRUE(s.Until([&] {
+            return saved->totalAds == watched % 3 && (watched < 3 || saved->level > before);
+        })) << "ad "
+            << watched;
     }
     EXPECT_EQ(saved->level, 1);
     EXPECT_EQ(saved->totalAds, 0);
