@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the executable does with bad input and at its edges: every usage error exits 2 with a
-# message naming the flag and saying in words what it wants, a screenshot is written even when the game drew
-# nothing yet, and no way out of the app leaves the save database open.
+# message naming the flag and saying in words what it wants, a screenshot is written even when
+# the game drew nothing yet, and no way out of the app leaves the save database open.
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
