@@ -13,8 +13,8 @@ class PlayerController;
 class BattleSceneSetup {
 public:
     /// The enemy grid: cell size and the outer corner of cell (0, 0), in world units.
-    static constexpr Vec3 kEnemyTileSize{1.7f, 1.5f, 1};
-    static constexpr Vec3 kEnemyStartPosition{-4.25f, 2.6f, 0};
+    static constexpr Vec3 kEnemyTileSize{1.7f, 0.95f, 1};
+    static constexpr Vec3 kEnemyStartPosition{-4.25f, 2.5f, 0};
 
     struct Teams {
         PlayerController* player = nullptr;

@@ -16,7 +16,6 @@
 #include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
-#include "game/core/HomeBackdrop.hpp"
 #include "game/merge/BoardSceneSetup.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
@@ -26,7 +25,6 @@
 #include "game/ui/DailyRewardPanelLayout.hpp"
 #include "game/ui/GachaPanel.hpp"
 #include "game/ui/GachaPanelLayout.hpp"
-#include "game/ui/HomeLayout.hpp"
 #include "game/ui/HomePanel.hpp"
 #include "game/ui/HomePanelLayout.hpp"
 #include "game/ui/HudLayout.hpp"
@@ -95,9 +93,6 @@ void BuildHome(const GameSceneSettings& settings) {
     }
     gc->mergeController = BoardSceneSetup::Build();
     BattleSceneSetup::Build();
-
-    HomeLayout level = HomeLayout::Build();
-    level.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level.level);
 
     // The screens, each with its own layout; the manager gives each its one-time PostInit.
     GameObject* screens = UIBuilder::Canvas("ScreenCanvas", 10);
