@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StartupClock.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 
@@ -219,6 +220,9 @@ void SdlPlatform::Render() {
     if (Screen::width() != outWidth || Screen::height() != outHeight) Screen::SetSize(outWidth, outHeight);
     drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
     SDL_RenderPresent(renderer);
+    // The frames before the first scene has built anything are the empty canvas; the figure is
+    // for the first one a player can read.
+    if (list && !list->Commands().empty()) StartupClock::FirstFramePresented(IsOffscreen() ? "sdl offscreen" : "sdl");
 }
 
 bool SdlPlatform::ReadPixels(Image& out) {

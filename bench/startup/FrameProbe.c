@@ -1,0 +1,69 @@
+/* Preloaded into the desktop build by bench/startup.sh. Counts every heap allocation of the
+ * process (ours, SDL's and the driver's, on every thread) and the frames presented, and on exit
+ * appends to $FG_PROBE_OUT:
+ *   allocs_per_frame=<allocations between presents FROM and TO, divided by TO - FROM>
+ *   peak_rss_kib=<VmHWM>
+ *   frames=<presents seen>
+ * FG_PROBE_FROM / FG_PROBE_TO choose the steady stretch (default 400 and 600). */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdatomic.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+extern void* __libc_malloc(size_t);
+extern void* __libc_calloc(size_t, size_t);
+extern void* __libc_realloc(void*, size_t);
+extern void* __libc_memalign(size_t, size_t);
+
+static atomic_long allocations;
+static long presents, fromFrame = 400, toFrame = 600, atFrom = -1, atTo = -1;
+
+void* malloc(size_t n) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_malloc(n); }
+void* calloc(size_t a, size_t b) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_calloc(a, b); }
+void* realloc(void* p, size_t n) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_realloc(p, n); }
+void* memalign(size_t a, size_t n) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_memalign(a, n); }
+void* aligned_alloc(size_t a, size_t n) { return memalign(a, n); }
+int posix_memalign(void** out, size_t a, size_t n) {
+    void* p = memalign(a, n);
+    if (!p) return 12;
+    *out = p;
+    return 0;
+}
+
+static __attribute__((constructor)) void ReadRange(void) {
+    const char* f = getenv("FG_PROBE_FROM");
+    const char* t = getenv("FG_PROBE_TO");
+    if (f) fromFrame = atol(f);
+    if (t) toFrame = atol(t);
+}
+
+/* SDL_RenderPresent is the end of every drawn frame in the desktop build. */
+void SDL_RenderPresent(void* renderer) {
+    static void (*real)(void*);
+    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    real(renderer);
+    ++presents;
+    if (presents == fromFrame) atFrom = atomic_load(&allocations);
+    if (presents == toFrame) atTo = atomic_load(&allocations);
+}
+
+static __attribute__((destructor)) void Report(void) {
+    const char* path = getenv("FG_PROBE_OUT");
+    if (!path) return;
+    long hwm = -1;
+    FILE* s = fopen("/proc/self/status", "r");
+    char line[256];
+    while (s && fgets(line, sizeof line, s))
+        if (strncmp(line, "VmHWM:", 6) == 0) hwm = atol(line + 6);
+    if (s) fclose(s);
+    FILE* out = fopen(path, "a");
+    if (!out) return;
+    if (atFrom >= 0 && atTo >= 0)
+        fprintf(out, "allocs_per_frame=%.2f\n", (double)(atTo - atFrom) / (double)(toFrame - fromFrame));
+    else
+        fprintf(out, "allocs_per_frame=nan\n");
+    fprintf(out, "peak_rss_kib=%ld\nframes=%ld\n", hwm, presents);
+    fclose(out);
+}
