@@ -45,9 +45,14 @@ public:
     static std::span<const std::string_view> MusicNames(std::string_view category);
 
     int SampleRate() const { return sampleRate; }
+    uint64_t Seed() const { return seed; }
+    /// Every clip is mono.
+    static constexpr int kChannels = 1;
+    /// Synthesizes the clip called `name` without keeping it (the caller holds the only copy);
+    /// an unknown name logs an error and gives an empty buffer. Any thread.
+    PcmBuffer Make(std::string_view name) const;
 
 private:
-    std::shared_ptr<const PcmBuffer> Build(std::string_view name) const;
     uint64_t ClipSeed(std::string_view name) const;
 
     uint64_t seed;

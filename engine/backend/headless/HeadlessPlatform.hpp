@@ -17,8 +17,6 @@ public:
         return clock;
     }
     bool IsHeadless() const override { return true; }
-    /// Draws nothing; notes the first frame that has something to show (the start-up figure).
-    void Render() override;
 
     void SetFrameSeconds(double s) { frame = s; }
     double FrameSeconds() const { return frame; }

@@ -81,7 +81,7 @@ void SdlRenderer::Draw(const RenderList& list, float scale, Vec2 offset) {
                     break;
                 }
                 SDL_Texture* tex = textures.Get(*sprite);
-                if (tex) DrawSprite(cmd, tex, sprite->image->width, sprite->image->height, scale, offset);
+                if (tex) DrawSprite(cmd, tex, sprite->Width(), sprite->Height(), scale, offset);
                 break;
             }
             case DrawCommand::Kind::Rect: {
@@ -172,6 +172,17 @@ void SdlRenderer::DrawRadial(const DrawCommand& cmd, SDL_Texture* tex, float sca
     // The tint travels in the vertex colours here.
     Tint(tex, Color::White());
     SDL_RenderGeometry(renderer, tex, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+}
+
+bool SdlRenderer::MakeTexturesAhead(double budgetSeconds) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency()) * budgetSeconds;
+    do {
+        std::shared_ptr<Sprite> next = SpriteRegistry::NextNeverDrawn();
+        if (!next) return false;
+        textures.Get(*next);
+    } while (static_cast<double>(SDL_GetPerformanceCounter() - start) < ticks);
+    return true;
 }
 
 bool SdlRenderer::ReadPixels(Image& out) const {

@@ -34,6 +34,10 @@ public:
     /// Draws with the letterbox of a `width` x `height` target (the gfx Screen's rule).
     void Draw(const RenderList& list, int width, int height);
 
+    /// Draws and uploads sprites that were registered as recipes and never drawn, for about
+    /// `budgetSeconds` (at least one sprite), so a screen opened later finds its textures ready.
+    /// False once none is left. Main thread, between frames.
+    bool MakeTexturesAhead(double budgetSeconds);
     /// The target's current pixels as RGBA. False (logged) when they cannot be read.
     bool ReadPixels(Image& out) const;
     /// Writes `image` as a PNG. False (logged) on failure.

@@ -78,7 +78,8 @@ TTF_Font* SdlTextCache::Font(int lineHeight, int outline) {
     return f;
 }
 
-SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, const std::string& key) {
+SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, const KeyView& view) {
+    const Key key{view.pixelSize, view.color, view.outlineColor, view.outline, view.align, std::string(view.text)};
     TTF_Font* font = Font(pixelSize, 0);
     if (!font) return nullptr;
     int align = cmd.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -130,9 +131,8 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
     // Glyphs are rasterised at the size they appear in the window, so text stays sharp at any
     // window size. The size is the line height in pixels.
     int pixelSize = std::clamp(static_cast<int>(std::lround(cmd.fontSize * scale)), 1, 512);
-    std::string key =
-        fmt::format("{}|{:06x}|{}|{:06x}|{}|{}", pixelSize, Packed(cmd.color), cmd.outline ? 1 : 0,
-                    cmd.outline ? Packed(cmd.outlineColor) : 0u, static_cast<int>(cmd.align), cmd.text);
+    const KeyView key{pixelSize, Packed(cmd.color), cmd.outline ? Packed(cmd.outlineColor) : 0u, cmd.outline,
+                      static_cast<int>(cmd.align), cmd.text};
     Entry* e = nullptr;
     if (auto it = entries.find(key); it != entries.end())
         e = &it->second;

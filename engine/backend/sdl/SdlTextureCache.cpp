@@ -71,23 +71,24 @@ SDL_Texture* SdlTextureCache::Upload(SDL_Renderer* renderer, const Image& image)
     return t;
 }
 
-SDL_Texture* SdlTextureCache::Get(const Sprite& sprite) {
+SDL_Texture* SdlTextureCache::Get(Sprite& sprite) {
     Entry& e = entries[sprite.id];
-    // The registry may be cleared and refilled (ids restart), so the image itself is compared
-    // as well as the version.
-    if (e.image == sprite.image && e.version == sprite.version && (e.texture || e.failed)) return e.texture;
+    // The registry may be cleared and refilled (ids restart); a revision is never reused.
+    if (e.revision == sprite.Revision() && (e.texture || e.failed)) return e.texture;
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{};
-    e.image = sprite.image;
-    e.version = sprite.version;
-    if (sprite.image) e.texture = Upload(renderer, *sprite.image);
+    e.revision = sprite.Revision();
+    std::shared_ptr<const Image> pixels = sprite.Pixels();
+    if (pixels) e.texture = Upload(renderer, *pixels);
     ++uploads;
     if (!e.texture) {
         e.failed = true;
-        const bool empty = !sprite.image || sprite.image->width <= 0 || sprite.image->height <= 0;
+        const bool empty = !pixels || pixels->width <= 0 || pixels->height <= 0;
         Log::Errorf("render: sprite '{}' cannot be made into a texture ({}); it is not drawn", sprite.name,
                     empty ? "it has no pixels" : SDL_GetError());
+        return nullptr;
     }
+    sprite.ReleasePixels();
     return e.texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // GPU (or software) textures for registered sprites, uploaded the first time a sprite is drawn
-// and again whenever its pixels are replaced (a new version or a new image).
+// and again whenever its pixels are replaced (a new registration). A recipe sprite's pixels are
+// freed once its texture holds them, so they are not kept twice.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,9 +20,9 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    /// The texture of `sprite`, uploading it when it is new or changed; nullptr (logged once
-    /// per sprite) when it has no pixels or the upload fails.
-    SDL_Texture* Get(const Sprite& sprite);
+    /// The texture of `sprite`, uploading it (drawing it first when it is a recipe) when it is
+    /// new or changed; nullptr (logged once per sprite) when it has no pixels or the upload fails.
+    SDL_Texture* Get(Sprite& sprite);
     /// Frees every texture (they are re-uploaded on demand).
     void Clear();
     size_t Count() const { return entries.size(); }
@@ -35,8 +36,7 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        std::shared_ptr<const Image> image;
-        uint32_t version = 0;
+        uint64_t revision = 0;
         bool failed = false;
     };
     SDL_Renderer* renderer;

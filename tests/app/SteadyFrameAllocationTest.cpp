@@ -1,0 +1,84 @@
+// The game at a window, once it has loaded: a steady frame of the home screen, labels and all,
+// drawn by SDL's software renderer, makes no heap allocation of ours (the counting allocator
+// sees our operator new; SDL's and the system's own malloc calls are not counted).
+#include <gtest/gtest.h>
+
+#include "tests/testkit/CountingAllocator.hpp"
+
+#include <chrono>
+#include <string>
+#include <memory>
+
+#include "app/GameStart.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
+#include "engine/backend/sdl/SdlPlatform.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/io/Storage.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "game/core/GameController.hpp"
+#include "tests/testkit/TempDir.hpp"
+
+namespace fg {
+namespace {
+
+size_t TextCommands(const RenderList& list) {
+    size_t n = 0;
+    for (const DrawCommand& c : list.Commands()) n += c.kind == DrawCommand::Kind::Text;
+    return n;
+}
+
+TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocation) {
+    test::TempDir dir;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    {
+        SdlPlatformOptions options;  // the window's default size, drawn into memory
+        options.offscreen = true;
+        auto platform = SdlPlatform::Create(options);
+        ASSERT_NE(platform, nullptr);
+        Engine engine(std::move(platform));
+        engine.AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
+        StartGame({false, dir.Path(), "", ""});
+
+        // The loading sequence runs on the real clock here: a few seconds to the home scene.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!GameController::instance.Get() && std::chrono::steady_clock::now() < deadline) engine.Step();
+        ASSERT_NE(GameController::instance.Get(), nullptr) << "the home scene did not load";
+        for (int i = 0; i < 120; ++i) engine.Step();  // the hand-over settles, textures are made
+
+        const RenderSystem* rs = RenderSystem::current();
+        ASSERT_NE(rs, nullptr);
+        EXPECT_GT(TextCommands(rs->List()), 0u) << "the home screen shows labels";
+
+        long probe = test::Allocations();
+        ::operator delete(::operator new(16));
+        ASSERT_GT(test::Allocations(), probe) << "the counting allocator is not in use";
+
+        // The ad stand-ins answer now and then (a load, a retry after a miss); such a frame logs
+        // what arrived and is not a steady one. Every other frame must not allocate.
+        LogCapture log;
+        constexpr int kFrames = 300;
+        int steadyFrames = 0;
+        long allocatedInSteadyFrames = 0;
+        std::string eventFrames;
+        for (int i = 0; i < kFrames; ++i) {
+            const size_t linesBefore = log.Lines().size();
+            const long before = test::Allocations();
+            engine.Step();
+            const long n = test::Allocations() - before;
+            if (log.Lines().size() == linesBefore) {
+                ++steadyFrames;
+                allocatedInSteadyFrames += n;
+            } else {
+                eventFrames += log.Lines().back().text + "\n";
+            }
+        }
+        EXPECT_GE(steadyFrames, kFrames * 9 / 10) << "frames with events:\n" << eventFrames;
+        EXPECT_EQ(allocatedInSteadyFrames, 0) << "heap allocations in " << steadyFrames << " steady frames";
+    }
+    Storage::Close();
+}
+
+}  // namespace
+}  // namespace fg
