@@ -13,18 +13,22 @@
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/Storage.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"app"};
+}  // namespace
 namespace {
 
 struct Options {
@@ -78,17 +82,13 @@ int RunApp(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
-    if (!Log::ParseLevel(o.logLevel, level)) {
-        Log::Errorf("unknown log level '{}' (use info, warning, error or off)", o.logLevel);
-        return 2;
-    }
+    FG_FAIL_IF_RETURN(!Log::ParseLevel(o.logLevel, level), 2,
+                      "unknown log level '{}' (use info, warning, error or off)", o.logLevel);
     Log::SetLevel(level);
 
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
-    if (!EnsureDir(dataDir)) {
-        Log::Errorf("the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
-        return 1;
-    }
+    FG_FAIL_IF_RETURN(!EnsureDir(dataDir), 1,
+                      "the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"animation"};
+}  // namespace
 namespace {
 
 // A frame spanning more loops than this skips the rest instead of sending every loop's notices.
@@ -31,7 +35,7 @@ void Guarded(const char* what, F&& f) {
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
     if (track < 0) {
-        Log::Errorf("skeleton: track {} is negative; track 0 used", track);
+        FG_LOG_ERROR("track {} is negative; track 0 used", track);
         track = 0;
     }
     const SkeletonClip* clip = data ? data->FindClip(name) : nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
@@ -13,6 +14,9 @@
 #include "engine/ui/UILabel.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"animation"};
+}  // namespace
 namespace {
 const std::string kNoState;
 // A frame longer than this many loops of a looping clip skips the rest instead of firing
@@ -32,10 +36,7 @@ void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
 
 void Animator::Play(const std::string& stateName) {
     const AnimatorState* s = ctrl ? ctrl->Find(stateName) : nullptr;
-    if (!s) {
-        Log::Errorf("{}: animator has no state '{}'", gameObject().name(), stateName);
-        return;
-    }
+    FG_FAIL_IF(!s, "{}: animator has no state '{}'", gameObject().name(), stateName);
     Enter(s);
 }
 

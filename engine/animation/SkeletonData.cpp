@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"animation"};
+}  // namespace
 namespace {
 
 using nlohmann::json;
@@ -27,10 +30,8 @@ bool ParseMotion(const std::string& s, SkeletonMotion& out) {
 }
 
 Color ParseTint(const json& j, const std::string& where) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) {
-        Log::Warningf("skeletons: {}: tint must be [r, g, b] or [r, g, b, a] in 0..255", where);
-        return Color::White();
-    }
+    FG_WARN_IF_RETURN(!j.is_array() || (j.size() != 3 && j.size() != 4), Color::White(),
+                      "{}: tint must be [r, g, b] or [r, g, b, a] in 0..255", where);
     int v[4] = {255, 255, 255, 255};
     for (size_t i = 0; i < j.size(); ++i) v[i] = j[i].is_number() ? std::clamp(j[i].get<int>(), 0, 255) : 255;
     return Color::Rgb(v[0], v[1], v[2], v[3]);
@@ -38,27 +39,24 @@ Color ParseTint(const json& j, const std::string& where) {
 
 bool ParseClip(const std::string& skel, const std::string& clipName, const json& j, SkeletonClip& clip) {
     std::string where = skel + "/" + clipName;
-    if (!j.is_object() || !j.contains("duration") || !j["duration"].is_number()) {
-        Log::Errorf("skeletons: {}: a clip needs a numeric \"duration\"; clip skipped", where);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!j.is_object() || !j.contains("duration") || !j["duration"].is_number(), false,
+                      "{}: a clip needs a numeric \"duration\"; clip skipped", where);
     clip.name = clipName;
     clip.duration = j["duration"].get<float>();
-    if (!(clip.duration > 0)) {
-        Log::Errorf("skeletons: {}: duration {} is not positive; clip skipped", where, clip.duration);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!(clip.duration > 0), false, "{}: duration {} is not positive; clip skipped", where,
+                      clip.duration);
     clip.loop = j.contains("loop") && j["loop"].is_boolean() && j["loop"].get<bool>();
     std::string motion = j.contains("motion") && j["motion"].is_string() ? j["motion"].get<std::string>() : "none";
-    if (!ParseMotion(motion, clip.motion)) Log::Warningf("skeletons: {}: unknown motion '{}'; none used", where, motion);
+    if (!ParseMotion(motion, clip.motion))
+        FG_LOG_WARNING("{}: unknown motion '{}'; none used", where, motion);
     if (j.contains("events")) {
         if (!j["events"].is_array()) {
-            Log::Errorf("skeletons: {}: \"events\" must be a list; events skipped", where);
+            FG_LOG_ERROR("{}: \"events\" must be a list; events skipped", where);
         } else {
             for (const json& e : j["events"]) {
                 if (!e.is_object() || !e.contains("name") || !e["name"].is_string() || !e.contains("time") ||
                     !e["time"].is_number()) {
-                    Log::Errorf("skeletons: {}: an event needs a \"name\" and a \"time\"; event skipped", where);
+                    FG_LOG_ERROR("{}: an event needs a \"name\" and a \"time\"; event skipped", where);
                     continue;
                 }
                 SkeletonEvent ev;
@@ -66,8 +64,8 @@ bool ParseClip(const std::string& skel, const std::string& clipName, const json&
                 ev.time = e["time"].get<float>();
                 ev.intValue = e.contains("int") && e["int"].is_number_integer() ? e["int"].get<int>() : 0;
                 if (ev.time < 0 || ev.time > clip.duration) {
-                    Log::Warningf("skeletons: {}: event '{}' at {} lies outside the clip; moved inside", where, ev.name,
-                                  ev.time);
+                    FG_LOG_WARNING("{}: event '{}' at {} lies outside the clip; moved inside", where, ev.name,
+                                   ev.time);
                     ev.time = std::clamp(ev.time, 0.0f, clip.duration);
                 }
                 clip.events.push_back(ev);
@@ -80,10 +78,7 @@ bool ParseClip(const std::string& skel, const std::string& clipName, const json&
 }
 
 std::shared_ptr<SkeletonData> ParseSkeleton(const std::string& name, const json& j) {
-    if (!j.is_object()) {
-        Log::Errorf("skeletons: '{}' is not an object; skipped", name);
-        return nullptr;
-    }
+    FG_FAIL_IF_RETURN(!j.is_object(), nullptr, "'{}' is not an object; skipped", name);
     auto data = std::make_shared<SkeletonData>();
     data->name = name;
     if (j.contains("sprite") && j["sprite"].is_string()) data->sprite = j["sprite"].get<std::string>();
@@ -98,10 +93,8 @@ std::shared_ptr<SkeletonData> ParseSkeleton(const std::string& name, const json&
             data->skins.push_back(skin);
         }
     }
-    if (!j.contains("clips") || !j["clips"].is_object()) {
-        Log::Errorf("skeletons: '{}' has no \"clips\" object; skipped", name);
-        return nullptr;
-    }
+    FG_FAIL_IF_RETURN(!j.contains("clips") || !j["clips"].is_object(), nullptr,
+                      "'{}' has no \"clips\" object; skipped", name);
     for (auto& [clipName, c] : j["clips"].items()) {
         SkeletonClip clip;
         if (ParseClip(name, clipName, c, clip)) data->clips.push_back(std::move(clip));
@@ -126,10 +119,7 @@ const SkeletonSkin* SkeletonData::FindSkin(const std::string& skinName) const {
 std::vector<std::shared_ptr<SkeletonData>> SkeletonData::ParseTable(const std::string& jsonText) {
     std::vector<std::shared_ptr<SkeletonData>> out;
     json root = json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("skeletons: the table is not a JSON object");
-        return out;
-    }
+    FG_FAIL_IF_RETURN(root.is_discarded() || !root.is_object(), out, "the table is not a JSON object");
     for (auto& [name, j] : root.items())
         if (auto d = ParseSkeleton(name, j)) out.push_back(std::move(d));
     return out;
@@ -146,13 +136,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& skelet
         if (auto text = Assets::ReadText(kTablePath))
             cached = ParseTable(*text);
         else
-            Log::Errorf("skeletons: cannot read {}", kTablePath);
+            FG_LOG_ERROR("cannot read {}", kTablePath);
         cachedRoot = root;
         loaded = true;
     }
     for (auto& d : cached)
         if (d->name == skeletonName) return d;
-    Log::Errorf("skeletons: no skeleton '{}' in {}", skeletonName, kTablePath);
+    FG_LOG_ERROR("no skeleton '{}' in {}", skeletonName, kTablePath);
     return nullptr;
 }
 

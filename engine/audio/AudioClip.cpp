@@ -4,10 +4,12 @@
 #include <chrono>
 #include <deque>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
 namespace {
+constexpr LogTag kLogTag{"audio"};
 std::atomic<uint64_t> nextClipId{1};
 // Deferred clips not read yet, for MakeDeferredAhead; a clip that is gone is skipped.
 std::deque<std::weak_ptr<const AudioClip>>& Deferred() {
@@ -16,25 +18,19 @@ std::deque<std::weak_ptr<const AudioClip>>& Deferred() {
 }
 
 bool ValidFormat(const std::string& name, int sampleRate, int channels) {
-    if (sampleRate <= 0) {
-        Log::Errorf("audio: clip \"{}\" has sample rate {}; it cannot be played", name, sampleRate);
-        return false;
-    }
-    if (channels != 1 && channels != 2) {
-        Log::Errorf("audio: clip \"{}\" has {} channels (1 or 2 are supported); it cannot be played", name,
-                    channels);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(sampleRate <= 0, false, "clip \"{}\" has sample rate {}; it cannot be played", name,
+                      sampleRate);
+    FG_FAIL_IF_RETURN(channels != 1 && channels != 2, false,
+                      "clip \"{}\" has {} channels (1 or 2 are supported); it cannot be played", name,
+                      channels);
     return true;
 }
 
 bool ValidSamples(const std::string& name, const std::vector<int16_t>& samples, int channels) {
-    if (samples.empty() || samples.size() % static_cast<size_t>(channels) != 0) {
-        Log::Errorf(
-            "audio: clip \"{}\" has {} samples, not a whole number of {}-channel frames; it cannot be played",
-            name, samples.size(), channels);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(
+        samples.empty() || samples.size() % static_cast<size_t>(channels) != 0, false,
+        "clip \"{}\" has {} samples, not a whole number of {}-channel frames; it cannot be played", name,
+        samples.size(), channels);
     return true;
 }
 }  // namespace

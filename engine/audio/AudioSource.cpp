@@ -5,21 +5,22 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {
 namespace {
+constexpr LogTag kLogTag{"audio"};
+}  // namespace
+namespace {
 
 const std::string kNoName;
 
 // Volumes are fractions of full scale; not-a-number would poison a mix, so it is reported.
 float CleanVolume(float v, const GameObject& go, const char* what) {
-    if (std::isnan(v)) {
-        Log::Warningf("{}: AudioSource {} is not a number; using 0", go.name(), what);
-        return 0;
-    }
+    FG_WARN_IF_RETURN(std::isnan(v), 0, "{}: AudioSource {} is not a number; using 0", go.name(), what);
     return std::clamp(v, 0.0f, 1.0f);
 }
 
@@ -115,14 +116,8 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Play() {
-    if (!mainClip) {
-        Log::Warningf("{}: AudioSource has no clip to play", gameObject().name());
-        return;
-    }
-    if (!isActiveAndEnabled()) {
-        Log::Warningf("{}: cannot play a disabled AudioSource", gameObject().name());
-        return;
-    }
+    FG_WARN_IF(!mainClip, "{}: AudioSource has no clip to play", gameObject().name());
+    FG_WARN_IF(!isActiveAndEnabled(), "{}: cannot play a disabled AudioSource", gameObject().name());
     if (main.playing && main.paused) {
         UnPause();
         return;
@@ -163,14 +158,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
-    if (!oneShot) {
-        Log::Warningf("{}: PlayOneShot without a clip", gameObject().name());
-        return;
-    }
-    if (!isActiveAndEnabled()) {
-        Log::Warningf("{}: cannot play a disabled AudioSource", gameObject().name());
-        return;
-    }
+    FG_WARN_IF(!oneShot, "{}: PlayOneShot without a clip", gameObject().name());
+    FG_WARN_IF(!isActiveAndEnabled(), "{}: cannot play a disabled AudioSource", gameObject().name());
     if (std::isnan(volumeScale)) volumeScale = CleanVolume(volumeScale, gameObject(), "one-shot volume");
     Voice v;
     v.clip = std::move(oneShot);

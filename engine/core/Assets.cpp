@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
@@ -14,6 +15,9 @@
 #endif
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
 namespace {
 
 struct Entry {
@@ -127,7 +131,7 @@ void Assets::Update() {
                 st.status = AsyncStatus::Succeeded;
             }
         }
-        if (st.status == AsyncStatus::Failed) Log::Errorf("assets: {}", st.error);
+        if (st.status == AsyncStatus::Failed) FG_LOG_ERROR("{}", st.error);
         st.completed.Raise();
     }
 }
@@ -158,15 +162,9 @@ std::optional<std::string> Assets::ReadText(const std::string& relativePath) {
     bool escapes = rel.is_absolute() || relativePath.empty();
     for (auto& part : rel)
         if (part == "..") escapes = true;
-    if (escapes) {
-        Log::Errorf("assets: refused path '{}' outside the assets folder", relativePath);
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(escapes, std::nullopt, "refused path '{}' outside the assets folder", relativePath);
     std::ifstream in(S().root / rel, std::ios::binary);
-    if (!in) {
-        Log::Errorf("assets: cannot read {}", (S().root / rel).string());
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(!in, std::nullopt, "cannot read {}", (S().root / rel).string());
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

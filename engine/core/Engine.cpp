@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Lifecycle.hpp"
@@ -12,6 +13,9 @@
 #include "engine/core/SceneManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
 namespace {
 Engine* current = nullptr;
 }
@@ -324,10 +328,7 @@ void Engine::RunFixedSteps() {
 void Engine::Step() {
     // A nested frame would walk the component and wait lists the outer frame is walking and
     // resume the coroutine that is running.
-    if (stepping) {
-        Log::Error("Engine::Step called inside a frame; ignored");
-        return;
-    }
+    FG_FAIL_IF(stepping, "Engine::Step called inside a frame; ignored");
     stepping = true;
     struct EndOfFrame {
         bool& flag;

@@ -60,6 +60,19 @@ public:
         Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
     }
+    /// As AddComponent, with `configure(component)` run first, before the component's Awake and
+    /// OnEnable (which an active object runs inside this call): the way to set the fields that
+    /// Awake reads, without switching the object off and on.
+    template <class T, class Configure, class... Args>
+    T* AddConfiguredComponent(Configure&& configure, Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
+        static_cast<Component*>(raw)->owner = this;
+        configure(*raw);
+        Attach(std::move(c), UpdatePhasesOf<T>());
+        return raw;
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)

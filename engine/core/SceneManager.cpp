@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
 
 SceneManagerState::SceneManagerState()
     : active(std::make_unique<Scene>("Untitled")), persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
@@ -91,10 +95,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 bool SceneManager::LoadScene(const std::string& key) {
-    if (!IsRegistered(key)) {
-        Log::Errorf("scene {} is not registered", key);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!IsRegistered(key), false, "scene {} is not registered", key);
     auto& state = Engine::Current().scenes();
     if (state.building || Engine::Current().InFrame()) {
         // Replacing the scene now would free the object whose callback is asking for it.

@@ -8,9 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 constexpr const char* kFolderName = "fangsgears";
@@ -39,7 +43,7 @@ std::filesystem::path DefaultDataDir() {
     std::filesystem::path home = HomeDir();
     if (home.empty()) {
         std::filesystem::path here = std::filesystem::current_path() / kFolderName;
-        Log::Warningf("DataDir: no home folder is known; using {}", here.string());
+        FG_LOG_WARNING("no home folder is known; using {}", here.string());
         return here;
     }
     return home / ".local" / "share" / kFolderName;
@@ -49,14 +53,9 @@ bool EnsureDir(const std::filesystem::path& dir) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) return true;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        Log::Errorf("DataDir: cannot create folder {}: {}", dir.string(), ec.message());
-        return false;
-    }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        Log::Errorf("DataDir: {} exists and is not a folder", dir.string());
-        return false;
-    }
+    FG_FAIL_IF_RETURN(ec, false, "cannot create folder {}: {}", dir.string(), ec.message());
+    FG_FAIL_IF_RETURN(!std::filesystem::is_directory(dir, ec), false, "{} exists and is not a folder",
+                      dir.string());
     return true;
 }
 

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 static_assert(CURL_ERROR_SIZE <= 256, "the error buffer in HttpRequest is too small");
@@ -136,7 +140,7 @@ void HttpRequest::Fail(std::string error) {
     done = true;
     response.ok = false;
     response.error = std::move(error);
-    if (response.error != "cancelled") Log::Warningf("Http: GET {} failed: {}", url, response.error);
+    if (response.error != "cancelled") FG_LOG_WARNING("GET {} failed: {}", url, response.error);
 }
 
 void HttpRequest::Finish(int curlCode) {

@@ -7,12 +7,16 @@
 #include <map>
 #include <variant>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 using Value = std::variant<int, float, std::string>;
@@ -42,14 +46,13 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.values.clear();
         store.session = StorageDb::Session();
-        Log::Warning("Prefs: no storage is open; preferences are kept in memory only");
+        FG_LOG_WARNING("no storage is open; preferences are kept in memory only");
     }
     return store;
 }
 
 void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
-    Log::Warningf("Prefs: \"{}\" is stored as {}, not {}; using the default", key, stored,
-                  kTypeNames[wanted]);
+    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key, stored, kTypeNames[wanted]);
 }
 
 template <class T>
@@ -131,10 +134,7 @@ void Prefs::SetInt(std::string_view key, int v) {
 
 void Prefs::SetFloat(std::string_view key, float v) {
     // SQLite stores a NaN as NULL, so it would come back as a different value (or a type error).
-    if (std::isnan(v)) {
-        Log::Errorf("Prefs: SetFloat(\"{}\") refused a NaN; the stored value is unchanged", key);
-        return;
-    }
+    FG_FAIL_IF(std::isnan(v), "SetFloat(\"{}\") refused a NaN; the stored value is unchanged", key);
     Set<float>(key, v, "Prefs::SetFloat");
 }
 

@@ -4,12 +4,16 @@
 
 #include <map>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 // Without an open Storage values live here for the current closed period only.
@@ -23,7 +27,7 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.texts.clear();
         store.session = StorageDb::Session();
-        Log::Warning("SaveFile: no storage is open; save values are kept in memory only");
+        FG_LOG_WARNING("no storage is open; save values are kept in memory only");
     }
     return store;
 }
@@ -40,7 +44,7 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
         text = value.dump();
     } catch (const nlohmann::json::exception& e) {
         // Invalid UTF-8 in a string: writing it would make a value that never loads again.
-        Log::Errorf("SaveFile: \"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
+        FG_LOG_ERROR("\"{}\" not saved, the value cannot be written as JSON: {}", key, e.what());
         return false;
     }
     return SaveText(key, text);
@@ -50,10 +54,8 @@ std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     std::optional<std::string> text = LoadText(key);
     if (!text) return std::nullopt;
     nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Errorf("SaveFile: the value under \"{}\" is not valid JSON; using the default", key);
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt,
+                      "the value under \"{}\" is not valid JSON; using the default", key);
     return value;
 }
 
@@ -63,8 +65,8 @@ nlohmann::json SaveFile::Load(std::string_view key, const nlohmann::json& defaul
 }
 
 void SaveFile::ReportConversionError(std::string_view key, std::string_view what) {
-    Log::Errorf("SaveFile: the value under \"{}\" does not have the expected shape ({}); using the default",
-                key, what);
+    FG_LOG_ERROR("the value under \"{}\" does not have the expected shape ({}); using the default", key,
+                 what);
 }
 
 bool SaveFile::KeyExists(std::string_view key) {

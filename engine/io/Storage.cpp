@@ -9,11 +9,15 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/StorageDb.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 constexpr const char* kFileName = "save.db";
@@ -193,20 +197,16 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
             break;
     }
     std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        Log::Errorf("Storage: cannot move {} aside to {}: {}", path.string(), aside.string(), ec.message());
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(ec, std::nullopt, "cannot move {} aside to {}: {}", path.string(), aside.string(),
+                      ec.message());
     // A log left beside a fresh database would be replayed into it, so it must go with its file.
     for (const char* suffix : {"-wal", "-shm"}) {
         auto from = WithSuffix(path, suffix);
         if (!std::filesystem::exists(from, ec)) continue;
         auto to = WithSuffix(aside, suffix);
         std::filesystem::rename(from, to, ec);
-        if (ec) {
-            Log::Errorf("Storage: cannot move {} aside to {}: {}", from.string(), to.string(), ec.message());
-            return std::nullopt;
-        }
+        FG_FAIL_IF_RETURN(ec, std::nullopt, "cannot move {} aside to {}: {}", from.string(), to.string(),
+                          ec.message());
     }
     return aside;
 }
@@ -215,10 +215,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 
 bool Storage::Open(const std::filesystem::path& dataDir) {
     Close();
-    if (!EnsureDir(dataDir)) {
-        Log::Errorf("Storage: no data folder; progress is kept in memory only");
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!EnsureDir(dataDir), false, "no data folder; progress is kept in memory only");
     const std::filesystem::path path = dataDir / kFileName;
     Attempt attempt = TryOpen(path);
     if (attempt.outcome == Outcome::Bad) {
@@ -230,15 +227,13 @@ bool Storage::Open(const std::filesystem::path& dataDir) {
                 path.string(), attempt.reason);
             return false;
         }
-        Log::Errorf("Storage: {} cannot be read ({}); moved it aside to {} and started a new database",
-                    path.string(), attempt.reason, aside->string());
+        FG_LOG_ERROR("{} cannot be read ({}); moved it aside to {} and started a new database", path.string(),
+                     attempt.reason, aside->string());
         attempt = TryOpen(path);
     }
-    if (attempt.outcome != Outcome::Ok) {
-        Log::Errorf("Storage: cannot open {}: {}; it is left untouched and progress is kept in memory only",
-                    path.string(), attempt.reason);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(attempt.outcome != Outcome::Ok, false,
+                      "cannot open {}: {}; it is left untouched and progress is kept in memory only",
+                      path.string(), attempt.reason);
     StorageDb::Attach(attempt.db, attempt.statements, path);
     Log::Infof("Storage: opened {}", path.string());
     return true;

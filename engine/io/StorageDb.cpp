@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"io"};
+}  // namespace
 namespace {
 
 // In the order of StorageDb::Sql. Values are always bound, never spliced into the text.
@@ -40,7 +44,7 @@ State& S() {
 
 void RollBack(sqlite3* db) {
     if (!sqlite3_get_autocommit(db) && sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-        Log::Errorf("Storage: rollback failed: {}", sqlite3_errmsg(db));
+        FG_LOG_ERROR("rollback failed: {}", sqlite3_errmsg(db));
 }
 
 }  // namespace
@@ -79,12 +83,12 @@ void StorageDb::Detach() {
     auto& s = S();
     if (!s.db) return;
     if (s.batchDepth > 0) {
-        Log::Errorf("Storage: closed inside a batch; none of its writes are kept");
+        FG_LOG_ERROR("closed inside a batch; none of its writes are kept");
         RollBack(s.db);
     }
     FinalizeAll(s.statements);
     if (sqlite3_close(s.db) != SQLITE_OK) {
-        Log::Errorf("Storage: closing the database failed: {}", sqlite3_errmsg(s.db));
+        FG_LOG_ERROR("closing the database failed: {}", sqlite3_errmsg(s.db));
         sqlite3_close_v2(s.db);
     }
     s.db = nullptr;
@@ -121,15 +125,16 @@ bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::s
     if (s.batchDepth > 0 && s.batchFailed) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        Log::Errorf("Storage: {} \"{}\" refused: this batch already failed and was rolled back", what, key);
+        FG_LOG_ERROR("{} \"{}\" refused: this batch already failed and was rolled back", what, key);
         return false;
     }
     if (s.readFailed) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        Log::Errorf("Storage: {} \"{}\" refused: reading the save failed earlier in this run, so nothing is "
-                    "written over it",
-                    what, key);
+        FG_LOG_ERROR(
+            "{} \"{}\" refused: reading the save failed earlier in this run, so nothing is "
+            "written over it",
+            what, key);
         return false;
     }
     int rc = sqlite3_step(statement);
@@ -137,22 +142,22 @@ bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::s
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
-    Log::Errorf("Storage: {} \"{}\" failed: {}", what, key, message);
+    FG_LOG_ERROR("{} \"{}\" failed: {}", what, key, message);
     if (s.batchDepth > 0) {
         // Keeping the writes before this one would break the promise that a batch lands whole.
         s.batchFailed = true;
         RollBack(s.db);
-        Log::Errorf("Storage: the batch was rolled back; none of its writes are kept");
+        FG_LOG_ERROR("the batch was rolled back; none of its writes are kept");
     }
     return false;
 }
 
 void StorageDb::ReportReadError(int rc, std::string_view what) {
     auto& s = S();
-    Log::Errorf("Storage: {} failed: {}", what, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
+    FG_LOG_ERROR("{} failed: {}", what, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
     if (!s.readFailed) {
         s.readFailed = true;
-        Log::Error("Storage: the save could not be read; it is left as it is and this run's progress is not kept");
+        FG_LOG_ERROR("the save could not be read; it is left as it is and this run's progress is not kept");
     }
 }
 
@@ -162,7 +167,7 @@ void StorageDb::BeginBatch() {
     if (s.batchDepth++ > 0) return;
     s.batchFailed = false;
     if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::Errorf("Storage: cannot start a batch: {}; its writes will be refused", sqlite3_errmsg(s.db));
+        FG_LOG_ERROR("cannot start a batch: {}; its writes will be refused", sqlite3_errmsg(s.db));
         s.batchFailed = true;
     }
 }
@@ -176,8 +181,7 @@ void StorageDb::EndBatch(uint64_t session) {
         return;
     }
     if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::Errorf("Storage: committing a batch failed: {}; none of its writes are kept",
-                    sqlite3_errmsg(s.db));
+        FG_LOG_ERROR("committing a batch failed: {}; none of its writes are kept", sqlite3_errmsg(s.db));
         RollBack(s.db);
     }
 }

@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"physics"};
+}  // namespace
 namespace {
 // A box scaled to nothing would give Box2D a zero-area polygon (NaN mass); keep a sliver instead.
 constexpr float kMinHalfExtent = 5e-4f;
 }  // namespace
 
 void BoxCollider2D::SetSize(Vec2 value) {
-    if (!(value.x > 0) || !(value.y > 0) || !std::isfinite(value.x) || !std::isfinite(value.y)) {
-        Log::Warningf("{}: BoxCollider2D size ({}, {}) is not positive; keeping ({}, {})",
-                      gameObject().name(), value.x, value.y, boxSize.x, boxSize.y);
-        return;
-    }
+    FG_WARN_IF(!(value.x > 0) || !(value.y > 0) || !std::isfinite(value.x) || !std::isfinite(value.y),
+               "{}: BoxCollider2D size ({}, {}) is not positive; keeping ({}, {})", gameObject().name(),
+               value.x, value.y, boxSize.x, boxSize.y);
     boxSize = value;
     GeometryChanged();
 }

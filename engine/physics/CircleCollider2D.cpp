@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"physics"};
+}  // namespace
 namespace {
 // A shape scaled to nothing (an object squashed to zero scale) would give Box2D a zero mass and
 // NaN motion; keep a sliver instead.
@@ -14,11 +18,9 @@ constexpr float kMinExtent = 1e-3f;
 }  // namespace
 
 void CircleCollider2D::SetRadius(float value) {
-    if (!(value > 0) || !std::isfinite(value)) {
-        Log::Warningf("{}: CircleCollider2D radius {} is not positive; keeping {}", gameObject().name(),
-                      value, circleRadius);
-        return;
-    }
+    FG_WARN_IF(!(value > 0) || !std::isfinite(value),
+               "{}: CircleCollider2D radius {} is not positive; keeping {}", gameObject().name(), value,
+               circleRadius);
     circleRadius = value;
     GeometryChanged();
 }

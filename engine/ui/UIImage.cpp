@@ -1,10 +1,14 @@
 #include "engine/ui/UIImage.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UINode.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"ui"};
+}  // namespace
 
 std::shared_ptr<Sprite> UIImage::sprite() const { return slot.Get(); }
 
@@ -16,10 +20,7 @@ void UIImage::SetNativeSize() {
     auto s = activeSprite();
     if (!s) return;
     UINode* node = gameObject().GetComponent<UINode>();
-    if (!node) {
-        Log::Warningf("{}: SetNativeSize needs a UINode", gameObject().name());
-        return;
-    }
+    FG_WARN_IF(!node, "{}: SetNativeSize needs a UINode", gameObject().name());
     float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100.0f;
     node->SetSizeDelta(s->Size() * (100.0f / ppu));
 }

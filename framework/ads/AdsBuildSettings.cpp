@@ -4,21 +4,22 @@
 #include <optional>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "sdk/ads/MaxSdkTypes.hpp"
 
 namespace fg {
 namespace {
+constexpr LogTag kLogTag{"ads"};
+}  // namespace
+namespace {
 
 void Read(const nlohmann::json& object, const char* section, const char* name, std::string& out,
           bool (*wellFormed)(const std::string&), const char* shape) {
     auto it = object.find(name);
-    if (it == object.end() || !it->is_string()) {
-        Log::Errorf("ads settings: {}{} is missing or not text", section, name);
-        return;
-    }
+    FG_FAIL_IF(it == object.end() || !it->is_string(), "{}{} is missing or not text", section, name);
     out = it->get<std::string>();
-    if (wellFormed && !wellFormed(out)) Log::Errorf("ads settings: {}{} is not {}", section, name, shape);
+    if (wellFormed && !wellFormed(out)) FG_LOG_ERROR("{}{} is not {}", section, name, shape);
 }
 
 std::optional<AdsBuildSettings>& CurrentSlot() {
@@ -39,20 +40,15 @@ void AdsBuildSettings::SetCurrent(AdsBuildSettings settings) {
 
 AdsBuildSettings AdsBuildSettings::Load(const std::string& relativePath) {
     std::optional<std::string> text = Assets::ReadText(relativePath);
-    if (!text) {
-        Log::Error("ads settings: no settings file; ads will not load");
-        return {};
-    }
+    FG_FAIL_IF_RETURN(!text, {}, "no settings file; ads will not load");
     return Parse(*text);
 }
 
 AdsBuildSettings AdsBuildSettings::Parse(const std::string& text) {
     AdsBuildSettings s;
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("ads settings: the settings file is not a JSON object; ads will not load");
-        return s;
-    }
+    FG_FAIL_IF_RETURN(j.is_discarded() || !j.is_object(), s,
+                      "the settings file is not a JSON object; ads will not load");
     Read(j, "", "maxSdkKey", s.maxSdkKey, IsWellFormedMaxSdkKey, "86 letters, digits or underscores");
     const nlohmann::json units = j.value("adUnits", nlohmann::json::object());
     const char* hex = "16 lower-case hexadecimal characters";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "framework/ads/AdsBuildSettings.hpp"
@@ -12,6 +13,9 @@
 #include "sdk/ads/MediationSdk.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"ads"};
+}  // namespace
 namespace {
 
 MediationSdk& Sdk() {
@@ -55,10 +59,7 @@ void MAXAdsManager::Awake() {
 // ---- start -------------------------------------------------------------------------------
 
 void MAXAdsManager::Initialize(std::function<void()> OnInitialized) {
-    if (maxSdkStarted) {
-        Log::Error("error_max_sdk_already_started");
-        return;
-    }
+    FG_FAIL_IF(maxSdkStarted, "error_max_sdk_already_started");
     Log::Infof("MaX SDK start: {}", RealtimeSeconds());
     maxSdkStarted = true;
     Connect(this, Sdk().OnSdkInitializedEvent, [OnInitialized](MAXAdsManager& m, const MaxSdkConfiguration&) {

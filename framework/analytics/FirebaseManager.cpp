@@ -1,11 +1,15 @@
 #include "framework/analytics/FirebaseManager.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"analytics"};
+}  // namespace
 
 Ref<FirebaseManager> FirebaseManager::instance;
 
@@ -26,15 +30,13 @@ void FirebaseManager::Awake() {
 }
 
 void FirebaseManager::OnDependencies(DependencyStatus status) {
-    if (status != DependencyStatus::Available) {
-        Log::Errorf("Could not resolve all Firebase dependencies: {}", DependencyStatusName(status));
-        return;
-    }
+    FG_FAIL_IF(status != DependencyStatus::Available, "Could not resolve all Firebase dependencies: {}",
+               DependencyStatusName(status));
     firebaseIsReady = true;
     if (auto* rc = remoteConfig.Get()) {
         rc->Initialize();
     } else {
-        Log::Error("analytics: no remote settings component is set; remote settings keep their defaults");
+        FG_LOG_ERROR("no remote settings component is set; remote settings keep their defaults");
     }
     if (OnFirebaseReady) OnFirebaseReady();
 }

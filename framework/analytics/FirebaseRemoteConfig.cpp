@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -12,6 +13,9 @@
 #include "engine/io/Storage.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"analytics"};
+}  // namespace
 
 float FirebaseRemoteConfig::interstitialAd_Interval = 25;
 float FirebaseRemoteConfig::collapsibleBanner_Interval = 12;
@@ -61,28 +65,20 @@ std::string DateTimeText(std::chrono::system_clock::time_point t) {
 // stall or flood the ad requests, so it never replaces the value in use.
 bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
     double d;
-    if (!v.TryDouble(d)) {
-        Log::Warningf("remote config: {} = '{}' is not a number; keeping {}", key, v.StringValue(), out);
-        return false;
-    }
-    if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max()) {
-        Log::Warningf("remote config: {} = {} is out of range; keeping {}", key, v.StringValue(), out);
-        return false;
-    }
+    FG_WARN_IF_RETURN(!v.TryDouble(d), false, "{} = '{}' is not a number; keeping {}", key, v.StringValue(),
+                      out);
+    FG_WARN_IF_RETURN(!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max(), false,
+                      "{} = {} is out of range; keeping {}", key, v.StringValue(), out);
     out = static_cast<float>(d);
     return true;
 }
 
 bool AcceptInt(const char* key, const ConfigValue& v, int& out) {
     int64_t l;
-    if (!v.TryLong(l)) {
-        Log::Warningf("remote config: {} = '{}' is not a whole number; keeping {}", key, v.StringValue(), out);
-        return false;
-    }
-    if (l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) {
-        Log::Warningf("remote config: {} = {} does not fit 32 bits; keeping {}", key, v.StringValue(), out);
-        return false;
-    }
+    FG_WARN_IF_RETURN(!v.TryLong(l), false, "{} = '{}' is not a whole number; keeping {}", key,
+                      v.StringValue(), out);
+    FG_WARN_IF_RETURN(l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max(), false,
+                      "{} = {} does not fit 32 bits; keeping {}", key, v.StringValue(), out);
     out = static_cast<int>(l);
     return true;
 }
@@ -162,7 +158,7 @@ void FirebaseRemoteConfig::LoadData() {
         if (std::isfinite(cached) && cached >= 0)
             *f.value = cached;
         else
-            Log::Warningf("remote config: cached {} = {} is out of range; keeping {}", f.key, cached, *f.value);
+            FG_LOG_WARNING("cached {} = {} is out of range; keeping {}", f.key, cached, *f.value);
     }
     minLevelShowAd = Prefs::GetInt(kMinLevel, minLevelShowAd);
     admobAdaptiveBannerId = Prefs::GetString(kAdaptive, admobAdaptiveBannerId);

@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "framework/core/ProjectileMath.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"framework"};
+}  // namespace
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -66,33 +70,25 @@ std::string GameUtility::NumberToText(int number) {
 }
 
 std::optional<std::vector<RowData>> GameUtility::SetUp(const nlohmann::json& data) {
-    if (!data.is_array()) {
-        Log::Errorf("GameUtility.SetUp: a sheet must be an array of rows, got {}", data.type_name());
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(!data.is_array(), std::nullopt,
+                      "GameUtility.SetUp: a sheet must be an array of rows, got {}", data.type_name());
     std::vector<RowData> rows;
     rows.reserve(data.size());
     size_t width = 0;
     for (size_t i = 0; i < data.size(); ++i) {
         const auto& row = data[i];
-        if (!row.is_array()) {
-            Log::Errorf("GameUtility.SetUp: row {} must be an array of cells, got {}", i, row.type_name());
-            return std::nullopt;
-        }
+        FG_FAIL_IF_RETURN(!row.is_array(), std::nullopt,
+                          "GameUtility.SetUp: row {} must be an array of cells, got {}", i, row.type_name());
         if (i == 0) width = row.size();
-        if (row.size() != width) {
-            Log::Errorf("GameUtility.SetUp: row {} has {} cells, row 0 has {}", i, row.size(), width);
-            return std::nullopt;
-        }
+        FG_FAIL_IF_RETURN(row.size() != width, std::nullopt,
+                          "GameUtility.SetUp: row {} has {} cells, row 0 has {}", i, row.size(), width);
         RowData rowData;
         rowData.list.reserve(width);
         for (size_t j = 0; j < width; ++j) {
             auto text = CellText(row[j]);
-            if (!text) {
-                Log::Errorf("GameUtility.SetUp: cell ({}, {}) must be a string or a number, got {}", i, j,
-                            row[j].type_name());
-                return std::nullopt;
-            }
+            FG_FAIL_IF_RETURN(!text, std::nullopt,
+                              "GameUtility.SetUp: cell ({}, {}) must be a string or a number, got {}", i, j,
+                              row[j].type_name());
             rowData.list.push_back(std::move(*text));
         }
         rows.push_back(std::move(rowData));
@@ -139,10 +135,8 @@ float GameUtility::ClampAngle(float lfAngle, float lfMin, float lfMax) {
 }
 
 std::string GameUtility::GetRankText(int rank) {
-    if (rank < 1) {
-        Log::Errorf("GameUtility.GetRankText: rank {} has no place suffix (ranks start at 1)", rank);
-        return std::string(empty);
-    }
+    FG_FAIL_IF_RETURN(rank < 1, std::string(empty),
+                      "GameUtility.GetRankText: rank {} has no place suffix (ranks start at 1)", rank);
     return std::string(ranks[rank > 4 ? 3 : rank - 1]);
 }
 
@@ -160,11 +154,8 @@ void GameUtility::GetCoordinateByPosition(Vec3 pos, Vec3 startPos, Vec2 size, in
                                           int& col) {
     row = -1;
     col = -1;
-    if (!(size.x > 0) || !(size.y > 0)) {
-        Log::Errorf("GameUtility.GetCoordinateByPosition: cell size ({}, {}) must be positive", size.x,
-                    size.y);
-        return;
-    }
+    FG_FAIL_IF(!(size.x > 0) || !(size.y > 0),
+               "GameUtility.GetCoordinateByPosition: cell size ({}, {}) must be positive", size.x, size.y);
     float fx = (pos.x - startPos.x) / size.x;
     float fz = (pos.z - startPos.z) / size.y;
     // Compared before truncating, so a far-off point never overflows the int conversion.

@@ -2,11 +2,15 @@
 
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"framework"};
+}  // namespace
 
 namespace {
 
@@ -36,7 +40,7 @@ void PanelManager::Init() {
     for (size_t i = 0; i < listed; ++i) {
         Panel* p = panels[i].Get();
         if (!p) {
-            Log::Errorf("PanelManager: panels entry {} is empty", i);
+            FG_LOG_ERROR("panels entry {} is empty", i);
             continue;
         }
         RunPostInit(*p);

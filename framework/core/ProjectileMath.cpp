@@ -2,25 +2,25 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"framework"};
+}  // namespace
 namespace {
 
 // Points at x = step * i for i = 0..iterations, on the arc of the given speed and angle.
 std::vector<Vec2> ArcPoints(const char* caller, int iterations, float speed, float step, float gravity,
                             float angle) {
     std::vector<Vec2> points;
-    if (iterations < 0) {
-        Log::Errorf("ProjectileMath.{}: iterations {} must not be negative", caller, iterations);
-        return points;
-    }
+    FG_FAIL_IF_RETURN(iterations < 0, points, "ProjectileMath.{}: iterations {} must not be negative", caller,
+                      iterations);
     float vx = speed * std::cos(angle);
     float vy = speed * std::sin(angle);
-    if (std::fabs(vx) <= 1e-5f) {
-        Log::Errorf("ProjectileMath.{}: a shot with no horizontal speed has no arc", caller);
-        return points;
-    }
+    FG_FAIL_IF_RETURN(std::fabs(vx) <= 1e-5f, points,
+                      "ProjectileMath.{}: a shot with no horizontal speed has no arc", caller);
     points.reserve(static_cast<size_t>(iterations) + 1);
     for (int i = 0; i <= iterations; ++i) {
         float x = step * static_cast<float>(i);
@@ -36,11 +36,9 @@ bool ProjectileMath::LaunchAngle(float speed, float distance, float yOffset, flo
                                  float& angle1) {
     angle0 = 0;
     angle1 = 0;
-    if (!(gravity > 0) || !(distance > 0)) {
-        Log::Errorf("ProjectileMath.LaunchAngle: gravity {} and distance {} must be positive", gravity,
-                    distance);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!(gravity > 0) || !(distance > 0), false,
+                      "ProjectileMath.LaunchAngle: gravity {} and distance {} must be positive", gravity,
+                      distance);
     float v2 = speed * speed;
     float v4 = v2 * v2;
     float reach = gravity * (gravity * distance * distance + 2 * yOffset * v2);
@@ -52,11 +50,9 @@ bool ProjectileMath::LaunchAngle(float speed, float distance, float yOffset, flo
 }
 
 float ProjectileMath::LaunchSpeed(float distance, float yOffset, float gravity, float angle) {
-    if (!(gravity > 0) || !(distance > 0)) {
-        Log::Errorf("ProjectileMath.LaunchSpeed: gravity {} and distance {} must be positive", gravity,
-                    distance);
-        return 0;
-    }
+    FG_FAIL_IF_RETURN(!(gravity > 0) || !(distance > 0), 0,
+                      "ProjectileMath.LaunchSpeed: gravity {} and distance {} must be positive", gravity,
+                      distance);
     float c = std::cos(angle);
     float climb = 2 * distance * std::sin(angle) + 2 * yOffset * c;
     // cos <= 0 never moves toward the target; climb <= 0 cannot rise to it at any speed.
@@ -65,10 +61,7 @@ float ProjectileMath::LaunchSpeed(float distance, float yOffset, float gravity, 
 }
 
 float ProjectileMath::TimeOfFlight(float speed, float angle, float yOffset, float gravity) {
-    if (!(gravity > 0)) {
-        Log::Errorf("ProjectileMath.TimeOfFlight: gravity {} must be positive", gravity);
-        return 0;
-    }
+    FG_FAIL_IF_RETURN(!(gravity > 0), 0, "ProjectileMath.TimeOfFlight: gravity {} must be positive", gravity);
     float vy = speed * std::sin(angle);
     float disc = vy * vy + 2 * gravity * yOffset;
     if (disc < 0) return 0;  // the target height is above the top of the arc

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"framework"};
+}  // namespace
 
 void UpdateController::Awake() {
     if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always) !=
@@ -17,10 +21,7 @@ void UpdateController::Awake() {
 
 void UpdateController::RegisterUpdater(IUpdatable* updatable, UpdateMode /*updateMode*/,
                                        UpdateMode /*fixedUpdateMode*/) {
-    if (!updatable) {
-        Log::Error("UpdateController.RegisterUpdater: nothing to register (null)");
-        return;
-    }
+    FG_FAIL_IF(!updatable, "UpdateController.RegisterUpdater: nothing to register (null)");
     if (std::find(listUpdates.begin(), listUpdates.end(), updatable) != listUpdates.end()) return;
     listUpdates.push_back(updatable);
 }

@@ -3,20 +3,24 @@
 #include <algorithm>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/io/Prefs.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
-#include "engine/io/Prefs.hpp"
 #include "framework/ads/AdsEventManager.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
 #include "framework/core/GameUtility.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"loader"};
+}  // namespace
 
 std::function<bool()> GameLoader::isDesignDataReady;
 std::function<bool()> GameLoader::isMatchControllerReady;
@@ -145,8 +149,8 @@ Task<void> GameLoader::Load(Ref<GameLoader> self) {
         if (isMatchControllerReady && isMatchControllerReady()) return true;
         if (!reported && Time::realtimeSinceStartup() - waitStart >= kMissingControllerReport) {
             reported = true;
-            Log::Errorf("loading: the home scene has shown no match controller for {} s; still waiting",
-                        kMissingControllerReport);
+            FG_LOG_ERROR("the home scene has shown no match controller for {} s; still waiting",
+                         kMissingControllerReport);
         }
         return false;
     });
@@ -155,7 +159,7 @@ Task<void> GameLoader::Load(Ref<GameLoader> self) {
     if (FirebaseManager* fm = FirebaseManager::instance.Get())
         fm->LogEvent("Open_Game");
     else
-        Log::Warning("loading: no analytics manager; the opening is not reported");
+        FG_LOG_WARNING("no analytics manager; the opening is not reported");
 }
 
 }  // namespace fg

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -123,6 +124,7 @@ protected:
                           bool quietWhenListed = false);
 
 private:
+    static constexpr LogTag kLogTag{"pool"};
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
     bool destroyed = false;
 };
@@ -236,15 +238,10 @@ Task<T*> AddressablePooling<T>::TakeFromFreeList(int key, TemplateSet set) {
 template <class T>
 bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists,
                                              const ReturnNames& names, bool quietWhenListed) {
-    if (!item) {
-        Log::Errorf("{}: no {} to take back", names.who, names.noun);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!item, false, "{}: no {} to take back", names.who, names.noun);
     GameObject& go = ObjectOf(item);
-    if (!HasList(lists, key)) {
-        Log::Errorf("{}: {} has {} {}, which has no list; not taken back", names.who, go.name(), names.keyName, key);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!HasList(lists, key), false, "{}: {} has {} {}, which has no list; not taken back",
+                      names.who, go.name(), names.keyName, key);
     auto& list = lists[key];
     if (std::find(list.begin(), list.end(), item) != list.end()) {
         if (!quietWhenListed)

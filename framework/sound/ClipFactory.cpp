@@ -4,12 +4,16 @@
 #include <cassert>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/sound/EffectRecipes.hpp"
 #include "framework/sound/MusicScores.hpp"
 #include "framework/sound/SoundSynth.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -57,7 +61,7 @@ PcmBuffer ClipFactory::Make(std::string_view name) const {
         mix = synth.RenderLoop(*song);
         SoundSynth::Normalize(mix, kMusicPeak);
     } else if (!EffectRecipes::Render(name, synth, mix)) {
-        Log::Errorf("Sound: no clip named '{}'", name);
+        FG_LOG_ERROR("no clip named '{}'", name);
         return {};
     }
     return synth.ToPcm(mix, name);
@@ -81,7 +85,7 @@ std::span<const std::string_view> ClipFactory::EffectNames() {
 
 std::span<const std::string_view> ClipFactory::MusicNames(std::string_view category) {
     auto names = MusicScores::Names(category);
-    if (names.empty()) Log::Errorf("Sound: no music category '{}'", category);
+    if (names.empty()) FG_LOG_ERROR("no music category '{}'", category);
     return names;
 }
 

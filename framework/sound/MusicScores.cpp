@@ -5,9 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -33,8 +37,8 @@ Track MakeTrack(const Song& song, const Tone& tone, std::string_view pattern, bo
     Track track{tone, pitched, legato, SoundSynth::ParseSteps(pattern, &steps)};
     const int loopSteps = song.bars * Song::kStepsPerBar;
     if (steps != loopSteps) {
-        Log::Errorf("Sound: a music pattern of {} steps in a loop of {}; notes past the end are dropped",
-                    steps, loopSteps);
+        FG_LOG_ERROR("a music pattern of {} steps in a loop of {}; notes past the end are dropped", steps,
+                     loopSteps);
         std::erase_if(track.notes, [loopSteps](const Note& n) { return n.step >= loopSteps; });
     }
     return track;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -9,6 +10,9 @@
 #include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -45,9 +49,9 @@ void SoundManager::Start() {
         return;
     sfxPlayer = SourceOfChild(transform(), 0);
     musicPlayer = SourceOfChild(transform(), 1);
-    if (!sfxPlayer) Log::Error("SoundManager: the first child object has no AudioSource; effects stay silent");
-    if (!musicPlayer) Log::Error("SoundManager: the second child object has no AudioSource; music stays silent");
-    if (!soundPrefab) Log::Error("SoundManager: no clip library is set; effects and music stay silent");
+    if (!sfxPlayer) FG_LOG_ERROR("the first child object has no AudioSource; effects stay silent");
+    if (!musicPlayer) FG_LOG_ERROR("the second child object has no AudioSource; music stays silent");
+    if (!soundPrefab) FG_LOG_ERROR("no clip library is set; effects and music stay silent");
     isSFXEnabled = Prefs::GetInt("SoundOn", 1) == 1;
     isMusicEnabled = Prefs::GetInt("MusicOn", 1) == 1;
 }
@@ -187,7 +191,7 @@ Task<void> SoundManager::FadeMusic(ClipRef clip, float volume) {
     // fade would hold every later change forever.
     float target = volume;
     if (target > 1) {
-        Log::Warningf("SoundManager: music volume {} is above 1; fading in to 1", target);
+        FG_LOG_WARNING("music volume {} is above 1; fading in to 1", target);
         target = 1;
     }
     while (player->volume() < target) {

@@ -4,21 +4,22 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "framework/sound/ClipFactory.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
 // The designers promise every drawn-from array holds a clip; an empty one is their mistake, so
 // it is reported and the caller gets no clip (which plays nothing) rather than a crash.
 ClipRef PickRandom(const std::vector<ClipRef>& list, std::string_view field) {
-    if (list.empty()) {
-        Log::Errorf("SoundPrefab: {} is empty; nothing to play", field);
-        return nullptr;
-    }
+    FG_FAIL_IF_RETURN(list.empty(), nullptr, "{} is empty; nothing to play", field);
     return list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
 }
 

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -181,10 +185,8 @@ void SoundSynth::AddToneAtFrame(std::vector<float>& mix, int64_t startFrame, con
 
 std::vector<float> SoundSynth::RenderLoop(const Song& song) {
     std::vector<float> mix(static_cast<size_t>(song.LoopFrames(sampleRate)), 0.0f);
-    if (mix.empty()) {
-        Log::Errorf("Sound: a music loop of {} bars at {} bpm has no length", song.bars, song.bpm);
-        return mix;
-    }
+    FG_FAIL_IF_RETURN(mix.empty(), mix, "a music loop of {} bars at {} bpm has no length", song.bars,
+                      song.bpm);
     const double stepSeconds = song.StepSeconds();
     const double stepFrames = stepSeconds * sampleRate;
     for (const Track& track : song.tracks) {
@@ -237,8 +239,8 @@ PcmBuffer SoundSynth::ToPcm(const std::vector<float>& mix, std::string_view name
         out.samples[i] = static_cast<int16_t>(std::clamp(q, -32767L, 32767L));
     }
     if (broken > 0) {
-        Log::Errorf("Sound: clip '{}' had {} broken samples (not a number or infinite); they play as silence",
-                    name, broken);
+        FG_LOG_ERROR("clip '{}' had {} broken samples (not a number or infinite); they play as silence", name,
+                     broken);
     }
     return out;
 }
@@ -269,8 +271,7 @@ std::vector<Note> SoundSynth::ParseSteps(std::string_view pattern, int* stepCoun
             notes.push_back({step, 1, NoteHz(midi), 1.0f});
             holding = true;
         } else {
-            if (token != ".")
-                Log::Errorf("Sound: unreadable step '{}' in a music pattern; read as a rest", token);
+            if (token != ".") FG_LOG_ERROR("unreadable step '{}' in a music pattern; read as a rest", token);
             holding = false;
         }
         ++step;

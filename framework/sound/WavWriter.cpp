@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sound"};
+}  // namespace
 
 namespace {
 
@@ -25,22 +29,15 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 }  // namespace
 
 std::vector<uint8_t> WavWriter::ToBytes(const PcmBuffer& pcm) {
-    if (pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2) {
-        Log::Errorf("Sound: cannot write a WAV with sample rate {} and {} channels", pcm.sampleRate,
-                    pcm.channels);
-        return {};
-    }
-    if (pcm.samples.size() % static_cast<size_t>(pcm.channels) != 0) {
-        Log::Errorf("Sound: cannot write a WAV of {} samples in {} channels: not whole frames",
-                    pcm.samples.size(), pcm.channels);
-        return {};
-    }
+    FG_FAIL_IF_RETURN(pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2, {},
+                      "cannot write a WAV with sample rate {} and {} channels", pcm.sampleRate, pcm.channels);
+    FG_FAIL_IF_RETURN(pcm.samples.size() % static_cast<size_t>(pcm.channels) != 0, {},
+                      "cannot write a WAV of {} samples in {} channels: not whole frames", pcm.samples.size(),
+                      pcm.channels);
     const uint64_t dataBytes = pcm.samples.size() * sizeof(int16_t);
     // RIFF sizes are 32-bit and count everything after the first 8 bytes.
-    if (dataBytes + kHeaderBytes - 8 > std::numeric_limits<uint32_t>::max()) {
-        Log::Errorf("Sound: cannot write a WAV of {} bytes of samples: too large", dataBytes);
-        return {};
-    }
+    FG_FAIL_IF_RETURN(dataBytes + kHeaderBytes - 8 > std::numeric_limits<uint32_t>::max(), {},
+                      "cannot write a WAV of {} bytes of samples: too large", dataBytes);
     const auto channels = static_cast<uint16_t>(pcm.channels);
     const auto rate = static_cast<uint32_t>(pcm.sampleRate);
     const auto blockAlign = static_cast<uint16_t>(channels * sizeof(int16_t));
@@ -68,16 +65,10 @@ bool WavWriter::WriteFile(const PcmBuffer& pcm, const std::string& path) {
     const std::vector<uint8_t> bytes = ToBytes(pcm);
     if (bytes.empty()) return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        Log::Errorf("Sound: cannot open '{}' to write a WAV", path);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(file == nullptr, false, "cannot open '{}' to write a WAV", path);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        Log::Errorf("Sound: writing the WAV '{}' failed", path);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!written || !closed, false, "writing the WAV '{}' failed", path);
     return true;
 }
 

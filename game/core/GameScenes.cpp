@@ -3,10 +3,8 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "engine/ui/UINode.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "framework/loader/GameInitilizing.hpp"
@@ -18,107 +16,46 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/HomeLayout.hpp"
+#include "game/ui/LoadingLayout.hpp"
 
 namespace fg {
 namespace {
-
-GameObject* MakeCanvas(const char* name, int order) {
-    auto* go = GameObject::Create(name);
-    go->AddComponent<Canvas>()->sortingOrder = order;
-    return go;
-}
-
-// A UI object at `pos` (canvas pixels from the bottom left) of `size`.
-GameObject* MakeNode(const char* name, GameObject* parent, Vec2 pos, Vec2 size) {
-    auto* go = GameObject::Create(name, parent);
-    auto* node = go->AddComponent<UINode>();
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetSizeDelta(size);
-    node->SetAnchoredPosition(pos);
-    return go;
-}
-
-UIImage* MakeImage(const char* name, GameObject* parent, Vec2 pos, Vec2 size, const char* sprite) {
-    auto* img = MakeNode(name, parent, pos, size)->AddComponent<UIImage>();
-    img->SetSprite(sprite);
-    return img;
-}
-
-UILabel* MakeLabel(const char* name, GameObject* parent, Vec2 pos, Vec2 size, std::string text, float fontSize) {
-    auto* label = MakeNode(name, parent, pos, size)->AddComponent<UILabel>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->outline = true;
-    return label;
-}
 
 void BuildBoot() { GameObject::Create("GameInitilizing")->AddComponent<GameInitilizing>(); }
 
 void BuildLoading(const GameSceneSettings& settings) {
     // Services that keep themselves across scenes. The sheet data manager comes first: the save
     // manager and the loading sequence read it.
-    auto* sheetObj = GameObject::Create("SheetDataManager");
-    sheetObj->SetActive(false);
-    auto* sheet = sheetObj->AddComponent<SheetDataManager>();
-    if (!settings.sheetUrl.empty()) {
-        sheet->isUpdateSheet = true;
+    GameObject::Create("SheetDataManager")->AddConfiguredComponent<SheetDataManager>([&](SheetDataManager& sheet) {
+        if (settings.sheetUrl.empty()) return;
+        sheet.isUpdateSheet = true;
         auto source = std::make_shared<SheetSourceDataSO>();
         source->title = "command line";
         source->urlLevelDatas = settings.sheetUrl;
-        sheet->source = source;
-    }
-    sheetObj->SetActive(true);
+        sheet.source = source;
+    });
     GameObject::Create("SaveManager")->AddComponent<SaveManager>();
     GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
 
     auto* fbObj = GameObject::Create("FirebaseManager");
-    fbObj->SetActive(false);
     auto* rc = fbObj->AddComponent<FirebaseRemoteConfig>();
-    fbObj->AddComponent<FirebaseManager>()->remoteConfig = Ref<FirebaseRemoteConfig>(rc);
-    fbObj->SetActive(true);
+    fbObj->AddConfiguredComponent<FirebaseManager>([&](FirebaseManager& fb) { fb.remoteConfig = Ref<FirebaseRemoteConfig>(rc); });
 
     if (settings.sounds) Instantiate(SoundManager::MakeTemplate(settings.sounds));
 
-    // The loading screen.
-    auto* canvas = MakeCanvas("LoadingCanvas", 0);
-    auto* bg = GameObject::Create("Backdrop", canvas);
-    bg->AddComponent<UINode>()->Stretch();
-    bg->AddComponent<UIImage>()->SetSprite("bg_home");
-    MakeLabel("Title", canvas, {540, 1240}, {1000, 160}, "Fangs & Gears", 120);
-    MakeImage("Monster", canvas, {380, 900}, {260, 260}, "monster_4");
-    MakeImage("Robot", canvas, {700, 900}, {260, 260}, "robot_4");
-    MakeImage("BarBack", canvas, {540, 560}, {GameLoader::kBarWidth + 16, GameLoader::kBarHeight + 16}, "progress_back");
-    // The fill grows from the bar's left end: its pivot is on the left.
-    auto* fillObj = MakeNode("BarFill", canvas, {540 - GameLoader::kBarWidth / 2, 560}, {0, GameLoader::kBarHeight});
-    fillObj->GetComponent<UINode>()->SetPivot({0, 0.5f});
-    fillObj->GetComponent<UINode>()->SetAnchoredPosition({540 - GameLoader::kBarWidth / 2, 560});
-    auto* fill = fillObj->AddComponent<UIImage>();
-    fill->SetSprite("progress_fill");
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    auto* text = MakeLabel("LoadingText", canvas, {540, 470}, {700, 80}, "", 56);
-    text->alignment = TextAlign::Center;
-
-    auto* loaderObj = GameObject::Create("GameLoader", canvas);
-    loaderObj->SetActive(false);
-    auto* loader = loaderObj->AddComponent<GameLoader>();
-    loader->text = Ref<UILabel>(text);
-    loader->progressImg = Ref<UIImage>(fill);
-    loader->loadingText = "Loading";
-    loaderObj->SetActive(true);
+    LoadingLayout screen = LoadingLayout::Build();
+    GameObject::Create("GameLoader", screen.canvas)->AddConfiguredComponent<GameLoader>([&](GameLoader& loader) {
+        loader.text = Ref<UILabel>(screen.loadingText);
+        loader.progressImg = Ref<UIImage>(screen.progressFill);
+        loader.loadingText = "Loading";
+    });
 }
 
 void BuildHome() {
     GameObject::Create("GameController")->AddComponent<GameController>();
-    auto* canvas = MakeCanvas("HomeCanvas", 0);
-    auto* bg = GameObject::Create("Backdrop", canvas);
-    bg->AddComponent<UINode>()->Stretch();
-    bg->AddComponent<UIImage>()->SetSprite("bg_home");
-    MakeImage("Board", canvas, {540, 760}, {960, 620}, "board");
-    MakeImage("Monster", canvas, {330, 760}, {220, 220}, "monster_0");
-    MakeImage("Robot", canvas, {750, 760}, {220, 220}, "robot_0");
-    auto* level = MakeLabel("Level", canvas, {540, 1580}, {800, 140}, "Level 1", 96);
-    canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level);
+    HomeLayout screen = HomeLayout::Build();
+    screen.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(screen.level);
 }
 
 }  // namespace

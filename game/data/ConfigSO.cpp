@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "game/data/SheetCell.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 
@@ -110,10 +114,7 @@ std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GShe
 bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
     std::string error;
     auto read = ReadSheets(sheets, skillDatas.size(), error);
-    if (!read) {
-        Log::Errorf("sheet import: game config kept as it was: {}", error);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!read, false, "game config kept as it was: {}", error);
     coinRewards = std::move(read->coinRewards);
     prices = std::move(read->prices);
     // Skills are matched by their position in the sheet, not by name.
@@ -122,41 +123,6 @@ bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
         skillDatas[i].value = std::move(read->skillValues[i]);
     }
     return true;
-}
-
-void to_json(nlohmann::json& j, const ConfigSO& c) {
-    j = {{"projectileSpeed", c.projectileSpeed},
-         {"movementSpeed", c.movementSpeed},
-         {"atkIcon", c.atkIcon},
-         {"hpIcon", c.hpIcon},
-         {"freezeIcon", c.freezeIcon},
-         {"coinRewards", c.coinRewards},
-         {"prices", c.prices},
-         {"skillDatas", c.skillDatas},
-         {"iconGachaMelee", c.iconGachaMelee},
-         {"iconGachaRange", c.iconGachaRange},
-         {"gachaValues", c.gachaValues},
-         {"sumRewards", c.sumRewards},
-         {"coinShopRewards", c.coinShopRewards},
-         {"unitOffset", {{"x", c.unitOffset.x}, {"y", c.unitOffset.y}}}};
-}
-
-void from_json(const nlohmann::json& j, ConfigSO& c) {
-    c.projectileSpeed = j.value("projectileSpeed", c.projectileSpeed);
-    c.movementSpeed = j.value("movementSpeed", c.movementSpeed);
-    j.at("atkIcon").get_to(c.atkIcon);
-    j.at("hpIcon").get_to(c.hpIcon);
-    j.at("freezeIcon").get_to(c.freezeIcon);
-    j.at("coinRewards").get_to(c.coinRewards);
-    j.at("prices").get_to(c.prices);
-    j.at("skillDatas").get_to(c.skillDatas);
-    j.at("iconGachaMelee").get_to(c.iconGachaMelee);
-    j.at("iconGachaRange").get_to(c.iconGachaRange);
-    j.at("gachaValues").get_to(c.gachaValues);
-    j.at("sumRewards").get_to(c.sumRewards);
-    j.at("coinShopRewards").get_to(c.coinShopRewards);
-    const nlohmann::json& offset = j.at("unitOffset");
-    c.unitOffset = Vec2(offset.at("x").get<float>(), offset.at("y").get<float>());
 }
 
 }  // namespace fg

@@ -3,6 +3,7 @@
 // the two speeds and the icons the screens show. Gameplay reads it as a shared template; only
 // the spreadsheet import replaces some of its lists, once, at start.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,7 +61,10 @@ public:
                                                  std::string& error);
 };
 
-void to_json(nlohmann::json& j, const ConfigSO& c);
-void from_json(const nlohmann::json& j, ConfigSO& c);
+// The designer file writes the creature offset as {"x": ..., "y": ...}.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Vec2, x, y)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigSO, projectileSpeed, movementSpeed, atkIcon, hpIcon, freezeIcon,
+                                                coinRewards, prices, skillDatas, iconGachaMelee, iconGachaRange,
+                                                gachaValues, sumRewards, coinShopRewards, unitOffset)
 
 }  // namespace fg

@@ -1,7 +1,7 @@
 #pragma once
 // The player's amounts inside the player record. Only coins are earned and spent.
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace fg {
 
@@ -23,7 +23,6 @@ struct Currency {
     bool operator==(const Currency&) const = default;
 };
 
-void to_json(nlohmann::json& j, const Currency& c);
-void from_json(const nlohmann::json& j, Currency& c);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Currency, energy, coin, gem, limitEnergy, soul, rechargeDate, isRecharging)
 
 }  // namespace fg

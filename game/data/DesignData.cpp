@@ -4,24 +4,22 @@
 #include <optional>
 
 #include "engine/core/Assets.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 
 std::optional<nlohmann::json> ReadJson(const std::string& file) {
     std::string path = DesignData::Folder() + "/" + file;
     std::optional<std::string> text = Assets::ReadText(path);
-    if (!text) {
-        Log::Errorf("design data: {} cannot be read", path);
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(!text, std::nullopt, "{} cannot be read", path);
     nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Errorf("design data: {} is not valid JSON", path);
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt, "{} is not valid JSON", path);
     return value;
 }
 
@@ -35,7 +33,7 @@ void ReadAsset(const std::string& file, T& asset) {
         from_json(*value, read);
         asset = std::move(read);
     } catch (const std::exception& e) {
-        Log::Errorf("design data: {}/{} is malformed: {}", DesignData::Folder(), file, e.what());
+        FG_LOG_ERROR("{}/{} is malformed: {}", DesignData::Folder(), file, e.what());
     }
 }
 
@@ -55,7 +53,7 @@ std::shared_ptr<GameDataConfigSO> DesignData::Load() {
         ReadAsset(files->at("characterStat").get<std::string>(), *holder->characterStat);
         ReadAsset(files->at("gameConfig").get<std::string>(), *holder->gameConfig);
     } catch (const std::exception& e) {
-        Log::Errorf("design data: {}/GameDataConfig.json is malformed: {}", Folder(), e.what());
+        FG_LOG_ERROR("{}/GameDataConfig.json is malformed: {}", Folder(), e.what());
     }
     return holder;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/data/SpawnerData.hpp"
@@ -13,7 +13,6 @@ struct LevelData {
     bool operator==(const LevelData&) const = default;
 };
 
-void to_json(nlohmann::json& j, const LevelData& l);
-void from_json(const nlohmann::json& j, LevelData& l);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelData, spawnerDatas)
 
 }  // namespace fg

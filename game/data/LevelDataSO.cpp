@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "framework/core/TypeAttack.hpp"
 #include "game/data/GridSize.hpp"
 #include "game/data/SheetCell.hpp"
-#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 constexpr size_t kLevelSheet = 1;
@@ -74,16 +78,9 @@ std::optional<std::vector<LevelData>> LevelDataSO::ReadSheet(const std::vector<G
 bool LevelDataSO::ApplyData(const std::vector<GSheetData>& sheets) {
     std::string error;
     auto read = ReadSheet(sheets, error);
-    if (!read) {
-        Log::Errorf("sheet import: level layouts kept as they were: {}", error);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!read, false, "level layouts kept as they were: {}", error);
     levelDatas = std::move(*read);
     return true;
 }
-
-void to_json(nlohmann::json& j, const LevelDataSO& s) { j = {{"levelDatas", s.levelDatas}}; }
-
-void from_json(const nlohmann::json& j, LevelDataSO& s) { j.at("levelDatas").get_to(s.levelDatas); }
 
 }  // namespace fg

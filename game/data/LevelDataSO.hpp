@@ -1,5 +1,6 @@
 #pragma once
 // The level layouts asset: level n (1-based) is the entry at index n - 1.
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,6 @@ public:
     static bool CheckLevel(const LevelData& level, std::string& error);
 };
 
-void to_json(nlohmann::json& j, const LevelDataSO& s);
-void from_json(const nlohmann::json& j, LevelDataSO& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LevelDataSO, levelDatas)
 
 }  // namespace fg

@@ -23,15 +23,6 @@ struct MergableData {
     bool operator==(const MergableData&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const MergableData& m) {
-    j = {{"row", m.row}, {"col", m.col}, {"value", m.value}, {"type", static_cast<int>(m.type)}};
-}
-
-inline void from_json(const nlohmann::json& j, MergableData& m) {
-    j.at("row").get_to(m.row);
-    j.at("col").get_to(m.col);
-    j.at("value").get_to(m.value);
-    m.type = static_cast<TypeAttack>(j.at("type").get<int>());
-}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MergableData, row, col, value, type)
 
 }  // namespace fg

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace fg {
 
@@ -12,7 +12,6 @@ struct ObjectStat {
     bool operator==(const ObjectStat&) const = default;
 };
 
-void to_json(nlohmann::json& j, const ObjectStat& s);
-void from_json(const nlohmann::json& j, ObjectStat& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ObjectStat, hp, atk, fireResistance)
 
 }  // namespace fg

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
-#include "game/data/SheetCell.hpp"
 #include "framework/core/TypeAttack.hpp"
+#include "game/data/SheetCell.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 constexpr size_t kStatsSheet = 0;
@@ -49,16 +53,9 @@ std::optional<std::vector<ObjectStat>> ObjectStatSO::ReadSheet(const std::vector
 bool ObjectStatSO::ApplyData(const std::vector<GSheetData>& sheets) {
     std::string error;
     auto read = ReadSheet(sheets, error);
-    if (!read) {
-        Log::Errorf("sheet import: unit stats kept as they were: {}", error);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!read, false, "unit stats kept as they were: {}", error);
     stats = std::move(*read);
     return true;
 }
-
-void to_json(nlohmann::json& j, const ObjectStatSO& s) { j = {{"stats", s.stats}}; }
-
-void from_json(const nlohmann::json& j, ObjectStatSO& s) { j.at("stats").get_to(s.stats); }
 
 }  // namespace fg

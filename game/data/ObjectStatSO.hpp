@@ -1,5 +1,6 @@
 #pragma once
 // The unit stats asset: row i holds the stats of unit kind index i, for player units and enemies.
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,6 @@ public:
                                                             std::string& error);
 };
 
-void to_json(nlohmann::json& j, const ObjectStatSO& s);
-void from_json(const nlohmann::json& j, ObjectStatSO& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ObjectStatSO, stats)
 
 }  // namespace fg

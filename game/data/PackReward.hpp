@@ -1,7 +1,7 @@
 #pragma once
 // A bundle of grants: coins, or units of a level and kind.
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "framework/core/TypeAttack.hpp"
@@ -35,9 +35,7 @@ struct PackReward {
     std::vector<Reward> rewards;
 };
 
-void to_json(nlohmann::json& j, const PackReward::Reward& r);
-void from_json(const nlohmann::json& j, PackReward::Reward& r);
-void to_json(nlohmann::json& j, const PackReward& p);
-void from_json(const nlohmann::json& j, PackReward& p);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PackReward::Reward, type, amount, id, typeAttack)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PackReward, rewards)
 
 }  // namespace fg

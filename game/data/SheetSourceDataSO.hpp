@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace fg {
@@ -11,7 +11,6 @@ struct SheetSourceDataSO {
     std::string urlLevelDatas;
 };
 
-void to_json(nlohmann::json& j, const SheetSourceDataSO& s);
-void from_json(const nlohmann::json& j, SheetSourceDataSO& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SheetSourceDataSO, title, urlLevelDatas)
 
 }  // namespace fg

@@ -9,31 +9,4 @@ void SkillData::Clone(const SkillData& other) {
     cost = std::vector<SkillUpgradeCost>(other.cost.begin(), other.cost.end());
 }
 
-void to_json(nlohmann::json& j, const SkillData::SkillUpgradeCost& c) {
-    j = {{"num", c.num}, {"type", static_cast<int>(c.type)}};
-}
-
-void from_json(const nlohmann::json& j, SkillData::SkillUpgradeCost& c) {
-    j.at("num").get_to(c.num);
-    c.type = static_cast<SkillUpgradeCostType>(j.at("type").get<int>());
-}
-
-void to_json(nlohmann::json& j, const SkillData& s) {
-    j = {{"name", s.name},
-         {"icon", s.icon},
-         {"value", s.value},
-         {"cost", s.cost},
-         {"type", static_cast<int>(s.type)},
-         {"mech", static_cast<int>(s.mech)}};
-}
-
-void from_json(const nlohmann::json& j, SkillData& s) {
-    j.at("name").get_to(s.name);
-    j.at("icon").get_to(s.icon);
-    j.at("value").get_to(s.value);
-    j.at("cost").get_to(s.cost);
-    s.type = static_cast<SkillType>(j.at("type").get<int>());
-    s.mech = static_cast<SkillMech>(j.at("mech").get<int>());
-}
-
 }  // namespace fg

@@ -1,6 +1,6 @@
 #pragma once
 // A skill's design record: its value and upgrade cost at each saved level.
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -34,9 +34,7 @@ struct SkillData {
     void Clone(const SkillData& other);
 };
 
-void to_json(nlohmann::json& j, const SkillData::SkillUpgradeCost& c);
-void from_json(const nlohmann::json& j, SkillData::SkillUpgradeCost& c);
-void to_json(nlohmann::json& j, const SkillData& s);
-void from_json(const nlohmann::json& j, SkillData& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillData::SkillUpgradeCost, num, type)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillData, name, icon, value, cost, type, mech)
 
 }  // namespace fg

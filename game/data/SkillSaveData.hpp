@@ -15,14 +15,6 @@ struct SkillSaveData {
     bool operator==(const SkillSaveData&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const SkillSaveData& s) {
-    j = {{"name", s.name}, {"level", s.level}, {"totalAds", s.totalAds}};
-}
-
-inline void from_json(const nlohmann::json& j, SkillSaveData& s) {
-    j.at("name").get_to(s.name);
-    j.at("level").get_to(s.level);
-    j.at("totalAds").get_to(s.totalAds);
-}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillSaveData, name, level, totalAds)
 
 }  // namespace fg

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace fg {
 
@@ -14,7 +14,6 @@ struct SpawnerData {
     bool operator==(const SpawnerData&) const = default;
 };
 
-void to_json(nlohmann::json& j, const SpawnerData& s);
-void from_json(const nlohmann::json& j, SpawnerData& s);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpawnerData, id, xCoord, yCoord, size)
 
 }  // namespace fg

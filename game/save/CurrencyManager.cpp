@@ -1,10 +1,14 @@
 #include "game/save/CurrencyManager.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
-#include "game/save/SaveManager.hpp"
 #include "framework/core/SceneInstance.hpp"
+#include "game/save/SaveManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"save"};
+}  // namespace
 
 namespace {
 
@@ -13,7 +17,7 @@ namespace {
 Currency& RecordCurrency() {
     if (SaveManager* save = SaveManager::instance.Get()) return save->userData.currency;
     static Currency detached;
-    Log::Error("wallet: no save manager, the amounts are a stand-in");
+    FG_LOG_ERROR("no save manager, the amounts are a stand-in");
     detached = Currency();
     return detached;
 }
@@ -32,10 +36,7 @@ void CurrencyManager::SetCurrency(const Currency& value) { RecordCurrency() = va
 
 void CurrencyManager::ChangeCoinValue(int changeVl, bool isUpdate) {
     SaveManager* save = SaveManager::instance.Get();
-    if (!save) {
-        Log::Errorf("wallet: no save manager, a coin change of {} is not made", changeVl);
-        return;
-    }
+    FG_FAIL_IF(!save, "no save manager, a coin change of {} is not made", changeVl);
     save->userData.currency.coin += changeVl;
     updateBuyButton.Raise();
     if (isUpdate && !onCurrencyChange.Empty()) onCurrencyChange.Raise(CurrencyType::coin, changeVl);
@@ -44,20 +45,14 @@ void CurrencyManager::ChangeCoinValue(int changeVl, bool isUpdate) {
 
 void CurrencyManager::ChangeGemValue(int changeVl, const std::string& /*productId*/) {
     SaveManager* save = SaveManager::instance.Get();
-    if (!save) {
-        Log::Errorf("wallet: no save manager, a gem change of {} is not made", changeVl);
-        return;
-    }
+    FG_FAIL_IF(!save, "no save manager, a gem change of {} is not made", changeVl);
     save->userData.currency.gem += changeVl;
     save->userData.currency.Save();
 }
 
 void CurrencyManager::ChangeSoulValue(int changeVl, const std::string& /*productId*/) {
     SaveManager* save = SaveManager::instance.Get();
-    if (!save) {
-        Log::Errorf("wallet: no save manager, a soul change of {} is not made", changeVl);
-        return;
-    }
+    FG_FAIL_IF(!save, "no save manager, a soul change of {} is not made", changeVl);
     save->userData.currency.soul += changeVl;
     save->userData.currency.Save();
 }

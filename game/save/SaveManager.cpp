@@ -5,17 +5,21 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
-#include "framework/core/SceneInstance.hpp"
-#include "game/save/CurrencyManager.hpp"
-#include "game/data/GridSize.hpp"
 #include "framework/core/LocalClock.hpp"
+#include "framework/core/SceneInstance.hpp"
+#include "game/data/GridSize.hpp"
+#include "game/save/CurrencyManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"save"};
+}  // namespace
 
 namespace {
 
@@ -62,10 +66,7 @@ void SaveManager::OnDestroy() {
 
 void SaveManager::AddMissingSkills() {
     SheetDataManager* sheets = SheetDataManager::Instance.Get();
-    if (!sheets || !sheets->gameConfig()) {
-        Log::Error("save: no design data yet, skill records are not added");
-        return;
-    }
+    FG_FAIL_IF(!sheets || !sheets->gameConfig(), "no design data yet, skill records are not added");
     // By name, so that a skill added to the design data after the save was written gets its record.
     for (const SkillData& skill : sheets->gameConfig()->skillDatas) {
         if (userData.GetSkillSaveData(skill.name)) continue;
@@ -79,11 +80,9 @@ bool SaveManager::KeepAside(std::string_view key, const std::string& text, std::
     std::string base = fmt::format("{}.corrupt-{}", key, LocalClock::ToStamp(LocalClock::Now()));
     std::string aside = base;
     for (int n = 2; SaveFile::KeyExists(aside); ++n) aside = fmt::format("{}-{}", base, n);
-    if (!SaveFile::SaveText(aside, text)) {
-        Log::Errorf("save: \"{}\" {}; it could not be kept aside", key, why);
-        return false;
-    }
-    Log::Errorf("save: \"{}\" {}; the stored value is kept as \"{}\"", key, why, aside);
+    FG_FAIL_IF_RETURN(!SaveFile::SaveText(aside, text), false, "\"{}\" {}; it could not be kept aside", key,
+                      why);
+    FG_LOG_ERROR("\"{}\" {}; the stored value is kept as \"{}\"", key, why, aside);
     return true;
 }
 
@@ -97,7 +96,7 @@ UserData SaveManager::LoadUserData() {
     }
     std::vector<std::string> repairs;
     UserData data = UserData::FromSave(*value, repairs);
-    for (const std::string& r : repairs) Log::Warningf("save: \"UserData\": {}; the new-player value is used", r);
+    for (const std::string& r : repairs) FG_LOG_WARNING("\"UserData\": {}; the new-player value is used", r);
     if (!repairs.empty()) KeepAside(kUserDataKey, *text, "had entries that were repaired");
     return data;
 }
@@ -126,13 +125,13 @@ std::vector<MergableData> SaveManager::LoadMergeData() {
                   IsIntIn(e, "col", 0, GridSize::boardCols - 1) && IsIntIn(e, "value", 0, kMaxUnitLevel) &&
                   IsIntIn(e, "type", 0, 1);
         if (!ok) {
-            Log::Warningf("save: \"MergeData\"[{}] {} is not a unit on the board; dropped", i, e.dump());
+            FG_LOG_WARNING("\"MergeData\"[{}] {} is not a unit on the board; dropped", i, e.dump());
             dropped = true;
             continue;
         }
         MergableData unit = e.get<MergableData>();
         if (!taken.insert({unit.row, unit.col}).second) {
-            Log::Warningf("save: \"MergeData\"[{}] {} stands on a taken tile; dropped", i, e.dump());
+            FG_LOG_WARNING("\"MergeData\"[{}] {} stands on a taken tile; dropped", i, e.dump());
             dropped = true;
             continue;
         }
@@ -157,7 +156,7 @@ PackReward::RewardList SaveManager::LoadStoredReward() {
         bool ok = e.is_object() && IsIntIn(e, "type", 0, 1) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max()) &&
                   IsIntIn(e, "id", 0, kMaxUnitLevel) && IsIntIn(e, "typeAttack", 0, 1);
         if (!ok) {
-            Log::Warningf("save: \"StoreRewards\"[{}] {} is not a unit grant; dropped", i, e.dump());
+            FG_LOG_WARNING("\"StoreRewards\"[{}] {} is not a unit grant; dropped", i, e.dump());
             dropped = true;
             continue;
         }
@@ -215,8 +214,8 @@ void SaveManager::SwapMergeUnit(const MergableData& a, const MergableData& b) {
     if (!atA || !atB) {
         // The board only swaps two units it holds; a missing record means the saved board and the
         // shown one differ, and guessing which record to overwrite could lose a unit.
-        Log::Warningf("save: swap of ({}, {}) and ({}, {}) finds no record at one of the cells; board unchanged",
-                      a.row, a.col, b.row, b.col);
+        FG_LOG_WARNING("swap of ({}, {}) and ({}, {}) finds no record at one of the cells; board unchanged",
+                       a.row, a.col, b.row, b.col);
         return;
     }
     *atA = b;
@@ -262,7 +261,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
         for (const PackReward::Reward& r : pack.rewards) {
             if (r.type == PackReward::RewardType::coin) {
                 if (!wallet) {
-                    Log::Errorf("save: no wallet, {} coins of a reward are not paid", r.amount);
+                    FG_LOG_ERROR("no wallet, {} coins of a reward are not paid", r.amount);
                     continue;
                 }
                 wallet->ChangeCoinValue(r.amount, true);
@@ -275,7 +274,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
     if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
     if (units.empty()) return;
     if (grantUnits.Empty()) {
-        Log::Error("save: no board to place granted units; they wait for a free tile");
+        FG_LOG_ERROR("no board to place granted units; they wait for a free tile");
         for (const auto& u : units) StoreMergableData(u);
         return;
     }

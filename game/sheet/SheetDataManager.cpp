@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
-#include "game/data/DesignData.hpp"
 #include "framework/core/SceneInstance.hpp"
+#include "game/data/DesignData.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"data"};
+}  // namespace
 
 namespace {
 
@@ -71,14 +75,9 @@ void SheetDataManager::SetLevelDatas(std::shared_ptr<LevelDataSO> value) { gameD
 
 int SheetDataManager::GetPrice(int index) const {
     std::shared_ptr<ConfigSO> config = gameConfig();
-    if (!config || config->prices.empty()) {
-        Log::Error("design data: the price list is empty");
-        return 0;
-    }
-    if (index < 0) {
-        Log::Errorf("design data: price index {} is negative; the first price is used", index);
-        return config->prices.front();
-    }
+    FG_FAIL_IF_RETURN(!config || config->prices.empty(), 0, "the price list is empty");
+    FG_FAIL_IF_RETURN(index < 0, config->prices.front(),
+                      "price index {} is negative; the first price is used", index);
     // Price indexes grow with every purchase and have no end; the last price holds from there on.
     if (static_cast<size_t>(index) >= config->prices.size()) return config->prices.back();
     return config->prices[static_cast<size_t>(index)];
@@ -86,14 +85,14 @@ int SheetDataManager::GetPrice(int index) const {
 
 Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, double timeoutSeconds) {
     if (!IsAllowedAddress(url)) {
-        Log::Errorf("sheet import: \"{}\" is not an https:// address; the built-in design data is used", url);
+        FG_LOG_ERROR("\"{}\" is not an https:// address; the built-in design data is used", url);
         co_return std::nullopt;
     }
     std::shared_ptr<HttpRequest> request = HttpRequest::Start(url, timeoutSeconds);
     while (!request->Poll()) co_await NextFrame();
     const HttpResponse& response = request->Response();
     if (!response.ok) {
-        Log::Errorf("sheet import: fetching \"{}\" failed (status {}): {}", url, response.status, response.error);
+        FG_LOG_ERROR("fetching \"{}\" failed (status {}): {}", url, response.status, response.error);
         co_return std::nullopt;
     }
     co_return response.body;
@@ -101,22 +100,17 @@ Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, doub
 
 std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::string& body) {
     nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-    if (value.is_discarded()) {
-        Log::Error("sheet import: the body is not JSON; the built-in design data is used");
-        return std::nullopt;
-    }
-    if (!value.is_array()) {
-        Log::Errorf("sheet import: the body is a JSON {}, not an array of sheets; the built-in design data is used",
-                    value.type_name());
-        return std::nullopt;
-    }
+    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt,
+                      "the body is not JSON; the built-in design data is used");
+    FG_FAIL_IF_RETURN(!value.is_array(), std::nullopt,
+                      "the body is a JSON {}, not an array of sheets; the built-in design data is used",
+                      value.type_name());
     std::vector<GSheetData> sheets;
     for (size_t i = 0; i < value.size(); ++i) {
         const nlohmann::json& sheet = value[i];
-        if (!sheet.is_object() || !sheet.contains("GoogleSheetData") || !sheet["GoogleSheetData"].is_array()) {
-            Log::Errorf("sheet import: sheet {} has no \"GoogleSheetData\" array; the built-in design data is used", i);
-            return std::nullopt;
-        }
+        FG_FAIL_IF_RETURN(
+            !sheet.is_object() || !sheet.contains("GoogleSheetData") || !sheet["GoogleSheetData"].is_array(),
+            std::nullopt, "sheet {} has no \"GoogleSheetData\" array; the built-in design data is used", i);
         GSheetData data;
         data.GoogleSheetData = sheet["GoogleSheetData"];
         sheets.push_back(std::move(data));

@@ -3,8 +3,8 @@
 // once at start and overwrites prices, coin rewards, skill values and costs, level layouts and unit
 // stats in the shared assets; `isReady` then tells the loading sequence that the data may be used.
 //
-// Set `isUpdateSheet`, `source` and `timeoutSeconds` before the object is activated (create it
-// inactive, set them, activate it): the import starts when the manager wakes.
+// Set `isUpdateSheet`, `source` and `timeoutSeconds` before the manager wakes (add it with
+// GameObject::AddConfiguredComponent): the import starts in its Awake.
 #include <memory>
 #include <optional>
 #include <string>

@@ -1,31 +1,33 @@
 #include "sdk/ads/SimulatedAdNetworkSdk.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "sdk/ads/DeferredCall.hpp"
 #include "sdk/ads/SimulatedSdkFile.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
 
 SimulatedAdNetworkSdk::SimulatedAdNetworkSdk() : SimulatedAdNetworkSdk(Settings{}) {}
 
 SimulatedAdNetworkSdk::Settings SimulatedAdNetworkSdk::SettingsFromJson(const nlohmann::json& j) {
     Settings s;
-    if (!j.is_object()) {
-        Log::Error("ads: simulated ad network settings are not a JSON object; using the defaults");
-        return s;
-    }
+    FG_FAIL_IF_RETURN(!j.is_object(), s,
+                      "simulated ad network settings are not a JSON object; using the defaults");
     if (auto it = j.find("startDelaySeconds"); it != j.end()) {
         if (it->is_number() && it->get<double>() >= 0)
             s.startDelaySeconds = it->get<double>();
         else
-            Log::Error("ads: simulated ad network setting 'startDelaySeconds' is not a number of seconds");
+            FG_LOG_ERROR("simulated ad network setting 'startDelaySeconds' is not a number of seconds");
     }
     if (auto it = j.find("neverStart"); it != j.end()) {
         if (it->is_boolean())
             s.neverStart = it->get<bool>();
         else
-            Log::Error("ads: simulated ad network setting 'neverStart' is not true or false");
+            FG_LOG_ERROR("simulated ad network setting 'neverStart' is not true or false");
     }
     return s;
 }

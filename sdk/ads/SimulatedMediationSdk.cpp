@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "sdk/ads/DeferredCall.hpp"
@@ -11,15 +12,15 @@
 
 namespace fg {
 namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
+namespace {
 
 template <class T>
 void ReadSetting(const nlohmann::json& j, const char* name, T& out, bool (*valid)(const nlohmann::json&)) {
     auto it = j.find(name);
     if (it == j.end()) return;
-    if (!valid(*it)) {
-        Log::Errorf("ads: simulated SDK setting '{}' has a wrong type or value; keeping {}", name, out);
-        return;
-    }
+    FG_FAIL_IF(!valid(*it), "simulated SDK setting '{}' has a wrong type or value; keeping {}", name, out);
     out = it->get<T>();
 }
 
@@ -47,10 +48,7 @@ SimulatedMediationSdk::Settings SimulatedMediationSdk::DesktopSettings() {
 
 SimulatedMediationSdk::Settings SimulatedMediationSdk::SettingsFromJson(const nlohmann::json& j) {
     Settings s;
-    if (!j.is_object()) {
-        Log::Error("ads: simulated SDK settings are not a JSON object; using the defaults");
-        return s;
-    }
+    FG_FAIL_IF_RETURN(!j.is_object(), s, "simulated SDK settings are not a JSON object; using the defaults");
     ReadSetting(j, "startDelaySeconds", s.startDelaySeconds, NonNegativeNumber);
     ReadSetting(j, "neverStart", s.neverStart, Boolean);
     ReadSetting(j, "loadLatencySeconds", s.loadLatencySeconds, NonNegativeNumber);
@@ -85,17 +83,13 @@ void SimulatedMediationSdk::Later(double seconds, std::function<void()> fn) {
 
 void SimulatedMediationSdk::SetSdkKey(const std::string& sdkKey) {
     // The key itself never goes to the log: it identifies the studio's account.
-    if (!IsWellFormedMaxSdkKey(sdkKey))
-        Log::Error("MAX SDK: the SDK key is not 86 letters, digits or underscores");
+    if (!IsWellFormedMaxSdkKey(sdkKey)) FG_LOG_ERROR("the SDK key is not 86 letters, digits or underscores");
     key = sdkKey;
 }
 
 void SimulatedMediationSdk::InitializeSdk() {
     ++initializeCalls;
-    if (starting || initialized) {
-        Log::Warning("MAX SDK: already initializing; the second start is ignored");
-        return;
-    }
+    FG_WARN_IF(starting || initialized, "already initializing; the second start is ignored");
     starting = true;
     if (config.neverStart) return;
     Later(config.startDelaySeconds, [this] {
@@ -144,11 +138,11 @@ void SimulatedMediationSdk::Load(MaxAdFormat format, const std::string& adUnitId
     MaxErrorInfo error;
     bool filled = false;
     if (!initialized) {
-        Log::Warningf("MAX SDK: {} ad requested before the SDK started", MaxAdFormatName(format));
+        FG_LOG_WARNING("{} ad requested before the SDK started", MaxAdFormatName(format));
         error = {MaxErrorCode::SdkNotInitialized, "SDK not initialized"};
     } else if (!IsWellFormedMaxAdUnitId(adUnitId)) {
-        Log::Errorf("MAX SDK: the {} ad unit identifier is not 16 lower-case hexadecimal characters",
-                    MaxAdFormatName(format));
+        FG_LOG_ERROR("the {} ad unit identifier is not 16 lower-case hexadecimal characters",
+                     MaxAdFormatName(format));
         error = {MaxErrorCode::InvalidConfiguration, "invalid ad unit identifier"};
     } else if (auto& script = loadScripts[format]; !script.empty()) {
         filled = script.front() == LoadOutcome::Loaded;

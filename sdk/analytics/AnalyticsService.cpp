@@ -3,10 +3,14 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
 namespace {
 std::unique_ptr<AnalyticsService>& Slot() {
     static std::unique_ptr<AnalyticsService> s;
@@ -66,20 +70,20 @@ bool SimulatedAnalytics::IsValidName(const std::string& name) {
 void SimulatedAnalytics::LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters) {
     // The real service drops what breaks its rules; we keep it so nothing is lost while
     // developing, and say what would have been dropped.
-    if (!IsValidName(name)) Log::Warningf("analytics: event name '{}' breaks the service's naming rules", name);
+    if (!IsValidName(name)) FG_LOG_WARNING("event name '{}' breaks the service's naming rules", name);
     if (parameters.size() > kMaxParameters)
-        Log::Warningf("analytics: event {} has {} parameters (at most {})", name, parameters.size(), kMaxParameters);
+        FG_LOG_WARNING("event {} has {} parameters (at most {})", name, parameters.size(), kMaxParameters);
     nlohmann::json params = nlohmann::json::object();
     for (auto& p : parameters) {
         if (!IsValidName(p.name))
-            Log::Warningf("analytics: parameter name '{}' of {} breaks the naming rules", p.name, name);
+            FG_LOG_WARNING("parameter name '{}' of {} breaks the naming rules", p.name, name);
         std::visit(
             [&](auto& v) {
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, std::string>) {
                     if (v.size() > kMaxStringValue)
-                        Log::Warningf("analytics: value of {}.{} is longer than {} characters", name, p.name,
-                                      kMaxStringValue);
+                        FG_LOG_WARNING("value of {}.{} is longer than {} characters", name, p.name,
+                                       kMaxStringValue);
                 }
                 params[p.name] = v;
             },
@@ -99,10 +103,7 @@ void SimulatedAnalytics::SetUserProperty(const std::string& key, const std::stri
 
 bool SimulatedAnalytics::OpenFile(const std::filesystem::path& path) {
     file.open(path, std::ios::app);
-    if (!file) {
-        Log::Warningf("analytics: cannot open {}; events stay in memory only", path.string());
-        return false;
-    }
+    FG_WARN_IF_RETURN(!file, false, "cannot open {}; events stay in memory only", path.string());
     return true;
 }
 

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdk"};
+}  // namespace
 namespace {
 
 std::unique_ptr<RemoteConfigService>& Slot() {
@@ -113,7 +117,7 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
               std::function<void(TaskOutcome)> k) -> Task<void> {
         Outcome o;
         if (url.empty()) {
-            Log::Warning("remote config: no server is configured");
+            FG_LOG_WARNING("no server is configured");
             o.kind = Outcome::Kind::Failure;
             co_await NextFrame();
         } else {
@@ -122,12 +126,12 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
             co_await polled;
             const HttpResponse& r = req->Response();
             if (!r.ok) {
-                Log::Warningf("remote config: fetch from {} failed: {}", url, r.error);
+                FG_LOG_WARNING("fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
                 auto body = nlohmann::json::parse(r.body, nullptr, false);
                 if (!body.is_object()) {
-                    Log::Warning("remote config: the server's answer is not a JSON object");
+                    FG_LOG_WARNING("the server's answer is not a JSON object");
                     o.kind = Outcome::Kind::Failure;
                 } else {
                     o.values = std::move(body);

@@ -9,9 +9,13 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdl"};
+}  // namespace
 namespace {
 
 constexpr int kMaxChannels = 256;
@@ -52,16 +56,12 @@ int MixerVolume(float v) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open(int sampleRate) {
-    if (deviceOpen) {
-        Log::Warning("audio: the sound device is already open; this one plays silence");
-        return std::make_unique<HeadlessAudioDevice>();
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warningf("audio: no sound device ({}); the game plays silence", SDL_GetError());
-        return std::make_unique<HeadlessAudioDevice>();
-    }
+    FG_WARN_IF_RETURN(deviceOpen, std::make_unique<HeadlessAudioDevice>(),
+                      "the sound device is already open; this one plays silence");
+    FG_WARN_IF_RETURN(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0, std::make_unique<HeadlessAudioDevice>(),
+                      "no sound device ({}); the game plays silence", SDL_GetError());
     if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warningf("audio: cannot open the sound device ({}); the game plays silence", Mix_GetError());
+        FG_LOG_WARNING("cannot open the sound device ({}); the game plays silence", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<HeadlessAudioDevice>();
     }
@@ -95,11 +95,9 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip
     if (it != chunks.end()) return it->second.chunk;
     std::vector<uint8_t> wav = WavImage(*clip);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
-        Log::Warningf("audio: cannot prepare clip \"{}\" for the sound device ({}); it plays silent",
-                      clip->name(), Mix_GetError());
-        return nullptr;
-    }
+    FG_WARN_IF_RETURN(!chunk, nullptr,
+                      "cannot prepare clip \"{}\" for the sound device ({}); it plays silent", clip->name(),
+                      Mix_GetError());
     chunks[clip->Id()] = {clip, chunk};
     return chunk;
 }
@@ -143,8 +141,7 @@ VoiceId SdlAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, floa
     }
     int channel = PlayOnFreeChannel(toPlay, loops, volume);
     if (channel < 0) {
-        Log::Warningf("audio: no free channel for \"{}\" ({}); it plays silent", clip->name(),
-                      Mix_GetError());
+        FG_LOG_WARNING("no free channel for \"{}\" ({}); it plays silent", clip->name(), Mix_GetError());
         if (v.tail) Mix_FreeChunk(v.tail);
         return 0;
     }

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/StartupClock.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -17,6 +18,7 @@
 
 namespace fg {
 namespace {
+constexpr LogTag kLogTag{"sdl"};
 
 // Without a GPU, SDL's OpenGL renderer runs on Mesa's software rasteriser: about 120 ms more to
 // start, about 60 MiB more memory and several milliseconds of CPU per frame on its own threads,
@@ -47,7 +49,7 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
     const int w = std::max(1, options.width), h = std::max(1, options.height);
     sdlFlags = options.offscreen ? SDL_INIT_EVENTS : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_InitSubSystem(sdlFlags) != 0) {
-        Log::Errorf("sdl: cannot start SDL ({})", SDL_GetError());
+        FG_LOG_ERROR("cannot start SDL ({})", SDL_GetError());
         sdlFlags = 0;
         return false;
     }
@@ -56,17 +58,14 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer) {
-            Log::Errorf("sdl: cannot create the offscreen target ({})", SDL_GetError());
+            FG_LOG_ERROR("cannot create the offscreen target ({})", SDL_GetError());
             return false;
         }
     } else {
         uint32_t windowFlags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   windowFlags);
-        if (!window) {
-            Log::Errorf("sdl: cannot open the window ({})", SDL_GetError());
-            return false;
-        }
+        FG_FAIL_IF_RETURN(!window, false, "cannot open the window ({})", SDL_GetError());
         const bool software = options.software || !GpuLikely();
         // SDL shows a software renderer's frames through an OpenGL texture when it can, which
         // without a GPU loads the very software GL this choice avoids; X11 shows them directly.
@@ -75,13 +74,10 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
             // No cap at start (the engine's default), so the display's sync paces the frames.
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!renderer)
-                Log::Warningf("sdl: no accelerated renderer ({}); drawing in software", SDL_GetError());
+                FG_LOG_WARNING("no accelerated renderer ({}); drawing in software", SDL_GetError());
         }
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            Log::Errorf("sdl: cannot create a renderer ({})", SDL_GetError());
-            return false;
-        }
+        FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
         SDL_SetWindowMinimumSize(window, 90, 160);
     }
     SDL_RendererInfo info{};
@@ -97,7 +93,7 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
     startCounter = SDL_GetPerformanceCounter();
     if (!options.offscreen) {
         Application::SetUrlOpener([](const std::string& url) {
-            if (SDL_OpenURL(url.c_str()) != 0) Log::Errorf("sdl: cannot open {} ({})", url, SDL_GetError());
+            if (SDL_OpenURL(url.c_str()) != 0) FG_LOG_ERROR("cannot open {} ({})", url, SDL_GetError());
         });
     }
     Log::Infof("sdl: {} {} x {} with the {} renderer", options.offscreen ? "offscreen target" : "window",
@@ -126,16 +122,13 @@ void SdlPlatform::UpdateOutputSize() {
 }
 
 void SdlPlatform::Resize(int w, int h) {
-    if (!surface) {
-        Log::Warning("sdl: Resize is for the offscreen target; the player resizes the window");
-        return;
-    }
+    FG_WARN_IF(!surface, "Resize is for the offscreen target; the player resizes the window");
     w = std::max(1, w);
     h = std::max(1, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
-        Log::Errorf("sdl: cannot resize the offscreen target to {} x {} ({})", w, h, SDL_GetError());
+        FG_LOG_ERROR("cannot resize the offscreen target to {} x {} ({})", w, h, SDL_GetError());
         if (s) SDL_FreeSurface(s);
         return;
     }

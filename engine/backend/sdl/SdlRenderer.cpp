@@ -7,9 +7,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdl"};
+}  // namespace
 namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
@@ -39,7 +43,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
     Image px(1, 1);
     px.rgba = {255, 255, 255, 255};
     white = SdlTextureCache::Upload(renderer, px);
-    if (!white) Log::Errorf("render: cannot create a texture ({})", SDL_GetError());
+    if (!white) FG_LOG_ERROR("cannot create a texture ({})", SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -77,7 +81,7 @@ void SdlRenderer::Draw(const RenderList& list, float scale, Vec2 offset) {
                 std::shared_ptr<Sprite> sprite = SpriteRegistry::GetById(cmd.spriteId);
                 if (!sprite) {
                     if (missingSprites.insert(cmd.spriteId).second)
-                        Log::Warningf("render: no sprite with id {}; it is not drawn", cmd.spriteId);
+                        FG_LOG_WARNING("no sprite with id {}; it is not drawn", cmd.spriteId);
                     break;
                 }
                 SDL_Texture* tex = textures.Get(*sprite);
@@ -187,37 +191,25 @@ bool SdlRenderer::MakeTexturesAhead(double budgetSeconds) {
 
 bool SdlRenderer::ReadPixels(Image& out) const {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
-        Log::Errorf("render: cannot read the frame size ({})", SDL_GetError());
-        return false;
-    }
+    FG_FAIL_IF_RETURN(SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0, false,
+                      "cannot read the frame size ({})", SDL_GetError());
     Image img(w, h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0) {
-        Log::Errorf("render: cannot read the frame's pixels ({})", SDL_GetError());
-        return false;
-    }
+    FG_FAIL_IF_RETURN(
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), w * 4) != 0, false,
+        "cannot read the frame's pixels ({})", SDL_GetError());
     out = std::move(img);
     return true;
 }
 
 bool SdlRenderer::SavePng(const Image& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0) {
-        Log::Errorf("screenshot: nothing to save to '{}'", path);
-        return false;
-    }
+    FG_FAIL_IF_RETURN(image.width <= 0 || image.height <= 0, false, "nothing to save to '{}'", path);
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        Log::Errorf("screenshot: cannot prepare '{}' ({})", path, SDL_GetError());
-        return false;
-    }
+    FG_FAIL_IF_RETURN(!s, false, "cannot prepare '{}' ({})", path, SDL_GetError());
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) {
-        Log::Errorf("screenshot: cannot write '{}' ({})", path, IMG_GetError());
-        return false;
-    }
+    FG_FAIL_IF_RETURN(rc != 0, false, "cannot write '{}' ({})", path, IMG_GetError());
     return true;
 }
 
@@ -233,8 +225,7 @@ bool SdlRenderer::RenderToPng(const RenderList& list, int width, int height, con
         Image shot;
         ok = drawer.ReadPixels(shot) && SavePng(shot, path);
     } else {
-        Log::Errorf("screenshot: cannot create a {} x {} target for '{}' ({})", width, height, path,
-                    SDL_GetError());
+        FG_LOG_ERROR("cannot create a {} x {} target for '{}' ({})", width, height, path, SDL_GetError());
     }
     if (r) SDL_DestroyRenderer(r);
     if (target) SDL_FreeSurface(target);

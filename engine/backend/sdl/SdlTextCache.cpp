@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdl"};
+}  // namespace
 namespace {
 
 uint8_t Byte(float v) {
@@ -30,7 +34,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontPath)
     : renderer(renderer), fontPath(std::move(fontPath)) {
     if (this->fontPath.empty()) return;
     if (TTF_Init() != 0) {
-        Log::Errorf("font: SDL_ttf cannot start ({}); text will not be drawn", TTF_GetError());
+        FG_LOG_ERROR("SDL_ttf cannot start ({}); text will not be drawn", TTF_GetError());
         fontFailed = true;
         return;
     }
@@ -55,7 +59,7 @@ TTF_Font* SdlTextCache::Font(int lineHeight, int outline) {
         // ratio of the two is measured once on this font file.
         TTF_Font* probe = TTF_OpenFont(fontPath.c_str(), 100);
         if (!probe) {
-            Log::Errorf("font: '{}' cannot be opened ({}); text will not be drawn", fontPath, TTF_GetError());
+            FG_LOG_ERROR("'{}' cannot be opened ({}); text will not be drawn", fontPath, TTF_GetError());
             fontFailed = true;
             return nullptr;
         }
@@ -66,7 +70,7 @@ TTF_Font* SdlTextCache::Font(int lineHeight, int outline) {
     int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * pointsPerPixel)));
     TTF_Font* f = TTF_OpenFont(fontPath.c_str(), points);
     if (!f) {
-        Log::Errorf("font: '{}' cannot be opened ({}); text will not be drawn", fontPath, TTF_GetError());
+        FG_LOG_ERROR("'{}' cannot be opened ({}); text will not be drawn", fontPath, TTF_GetError());
         fontFailed = true;
         return nullptr;
     }
@@ -90,7 +94,7 @@ SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, c
     SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, cmd.text.c_str(), Opaque(cmd.color), 0);
     if (!fill) {
         // Remembered as an empty entry, so a bad string is reported once, not every frame.
-        Log::Errorf("font: cannot draw the text '{}' ({})", cmd.text, TTF_GetError());
+        FG_LOG_ERROR("cannot draw the text '{}' ({})", cmd.text, TTF_GetError());
         return &(entries[key] = Entry{});
     }
     SDL_Surface* result = fill;
@@ -116,10 +120,8 @@ SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, c
     e.width = result->w;
     e.height = result->h;
     SDL_FreeSurface(result);
-    if (!tex) {
-        Log::Errorf("font: cannot make a texture for the text '{}' ({})", cmd.text, SDL_GetError());
-        return &(entries[key] = Entry{});
-    }
+    FG_FAIL_IF_RETURN(!tex, &(entries[key] = Entry{}), "cannot make a texture for the text '{}' ({})",
+                      cmd.text, SDL_GetError());
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     e.texture = tex;

@@ -4,9 +4,13 @@
 
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"sdl"};
+}  // namespace
 namespace {
 
 /// Copies the colour of opaque neighbours into fully transparent pixels. Linear filtering
@@ -84,8 +88,8 @@ SDL_Texture* SdlTextureCache::Get(Sprite& sprite) {
     if (!e.texture) {
         e.failed = true;
         const bool empty = !pixels || pixels->width <= 0 || pixels->height <= 0;
-        Log::Errorf("render: sprite '{}' cannot be made into a texture ({}); it is not drawn", sprite.name,
-                    empty ? "it has no pixels" : SDL_GetError());
+        FG_LOG_ERROR("sprite '{}' cannot be made into a texture ({}); it is not drawn", sprite.name,
+                     empty ? "it has no pixels" : SDL_GetError());
         return nullptr;
     }
     sprite.ReleasePixels();

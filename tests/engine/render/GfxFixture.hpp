@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UINode.hpp"
 #include "tests/testkit/EngineHarness.hpp"
@@ -26,29 +27,19 @@ protected:
     /// Screen point (origin bottom left) of a canvas pixel (origin top left).
     static Vec2 ScreenAt(float canvasX, float canvasY) { return Screen::CanvasToScreen({canvasX, canvasY}); }
 
-    GameObject* MakeCanvas(const std::string& name = "Canvas", int order = 0) {
-        GameObject* go = GameObject::Create(name);
-        go->AddComponent<Canvas>()->sortingOrder = order;
-        return go;
-    }
+    GameObject* MakeCanvas(const std::string& name = "Canvas", int order = 0) { return UIBuilder::Canvas(name, order); }
     /// A UI node at `center` (canvas pixels) of `size`, optionally with an image.
     static GameObject* MakeNode(const std::string& name, GameObject* parent, Vec2 center, Vec2 size,
                                 bool image = true) {
-        GameObject* go = GameObject::Create(name, parent);
-        UINode* n = go->AddComponent<UINode>();
-        n->SetSizeDelta(size);
         // Parents in these tests are centred, so the anchored position is the offset from the centre.
         Vec2 parentCenter = Canvas::UIToCanvas(parent->transform().position().xy());
-        n->SetAnchoredPosition({center.x - parentCenter.x, parentCenter.y - center.y});
-        if (image) go->AddComponent<UIImage>();
-        return go;
+        UILayout at = UILayout::At({0.5f, 0.5f}, {0.5f, 0.5f}, {center.x - parentCenter.x, parentCenter.y - center.y}, size);
+        if (image) return &UIBuilder::Image(name, parent, at)->gameObject();
+        return UIBuilder::Node(name, parent, at);
     }
     /// An image covering the whole canvas.
     static GameObject* MakeCover(const std::string& name, GameObject* parent) {
-        GameObject* go = GameObject::Create(name, parent);
-        go->AddComponent<UINode>()->Stretch();
-        go->AddComponent<UIImage>();
-        return go;
+        return &UIBuilder::Image(name, parent, UILayout::Stretch())->gameObject();
     }
 
     void Click(Vec2 screen) {

@@ -146,7 +146,7 @@ TEST(FirebaseRemoteConfigTest, BadRemoteValuesAreKeptOutOneByOne) {
     EXPECT_EQ(FirebaseRemoteConfig::minLevelShowAd, 2);
     EXPECT_FLOAT_EQ(FirebaseRemoteConfig::interstitialAdRewarded_Interval, 7) << "good values still apply";
     EXPECT_EQ(FirebaseRemoteConfig::admobCollapsibleBannerId, "collapsible-2");
-    EXPECT_EQ(run.h.log.Count(LogLevel::Warning, "remote config:"), 5);
+    EXPECT_EQ(run.h.log.Count(LogLevel::Warning, "analytics:"), 5);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("interstitialAdRewarded_Interval", 0), 7) << "cached at once";
     EXPECT_FLOAT_EQ(Prefs::GetFloat("collapsibleBanner_Interval", 0), 12);
 }

@@ -198,7 +198,7 @@ TEST(SheetImportTest, ABodyThatIsNotASpreadsheetIsRefused) {
                              "[{\"GoogleSheetData\": {}}]", "[{\"other\": []}]"}) {
         LogCapture log;
         EXPECT_FALSE(SheetDataManager::ParseSheets(body)) << body;
-        EXPECT_EQ(log.Count(LogLevel::Error, "sheet import"), 1) << body;
+        EXPECT_EQ(log.Count(LogLevel::Error, "data:"), 1) << body;
     }
     EXPECT_EQ(SheetDataManager::ParseSheets("[]")->size(), 0u);
 }
