@@ -9,7 +9,7 @@
 # spread too. Usage:
 #   bench/startup.sh [BIN] [RUNS] [extra game arguments...]
 # Environment: SDL_RENDER_DRIVER (software, opengl, ...) is passed on to the game; FRAMES
-# (default 600) is the length of a run, FG_PROBE_FROM / FG_PROBE_TO (default 400 / 600) the
+# (default 600) is the length of a run, FG_PROBE_FROM / FG_PROBE_TO (default 350 / 550; frames before the first one with something to show are not presented) the
 # steady stretch.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,4 +53,4 @@ field() { sed -n "s/^$1=//p" "$work/all.txt"; }
 echo "binary:            $bin ($(field renderer | sort -u | tr '\n' ' ')renderer)"
 echo "first frame (ms):  median $(field first_frame_ms | median)  (min $(field first_frame_ms | sort -g | head -1), max $(field first_frame_ms | sort -g | tail -1))"
 echo "peak RSS (MiB):    median $(field peak_rss_kib | median | awk '{printf "%.1f", $1/1024}')"
-echo "allocs per frame:  median $(field allocs_per_frame | median)  (frames ${FG_PROBE_FROM:-400}-${FG_PROBE_TO:-600}, whole process)"
+echo "allocs per frame:  median $(field allocs_per_frame | median)  (presents ${FG_PROBE_FROM:-350}-${FG_PROBE_TO:-550}, whole process)"

@@ -4,7 +4,7 @@
  *   allocs_per_frame=<allocations between presents FROM and TO, divided by TO - FROM>
  *   peak_rss_kib=<VmHWM>
  *   frames=<presents seen>
- * FG_PROBE_FROM / FG_PROBE_TO choose the steady stretch (default 400 and 600). */
+ * FG_PROBE_FROM / FG_PROBE_TO choose the steady stretch (default 350 and 550). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdatomic.h>
@@ -18,7 +18,7 @@ extern void* __libc_realloc(void*, size_t);
 extern void* __libc_memalign(size_t, size_t);
 
 static atomic_long allocations;
-static long presents, fromFrame = 400, toFrame = 600, atFrom = -1, atTo = -1;
+static long presents, fromFrame = 350, toFrame = 550, atFrom = -1, atTo = -1;
 
 void* malloc(size_t n) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_malloc(n); }
 void* calloc(size_t a, size_t b) { atomic_fetch_add_explicit(&allocations, 1, memory_order_relaxed); return __libc_calloc(a, b); }

@@ -5,20 +5,13 @@
 
 #include "tests/testkit/CountingAllocator.hpp"
 
-#include <chrono>
 #include <string>
-#include <memory>
 
-#include "app/GameStart.hpp"
-#include "engine/audio/AudioSystem.hpp"
-#include "engine/backend/headless/HeadlessAudioDevice.hpp"
-#include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/io/Storage.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "game/core/GameController.hpp"
 #include "tests/testkit/TempDir.hpp"
+#include "tests/testkit/WindowGame.hpp"
 
 namespace fg {
 namespace {
@@ -31,21 +24,11 @@ size_t TextCommands(const RenderList& list) {
 
 TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocation) {
     test::TempDir dir;
-    ASSERT_TRUE(Storage::Open(dir.Path()));
     {
-        SdlPlatformOptions options;  // the window's default size, drawn into memory
-        options.offscreen = true;
-        auto platform = SdlPlatform::Create(options);
-        ASSERT_NE(platform, nullptr);
-        Engine engine(std::move(platform));
-        engine.AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
-        StartGame({false, dir.Path(), "", ""});
-
-        // The loading sequence runs on the real clock here: a few seconds to the home scene.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!GameController::instance.Get() && std::chrono::steady_clock::now() < deadline) engine.Step();
-        ASSERT_NE(GameController::instance.Get(), nullptr) << "the home scene did not load";
-        for (int i = 0; i < 120; ++i) engine.Step();  // the hand-over settles, textures are made
+        test::WindowGame game(dir.Path());
+        ASSERT_TRUE(game.Ready());
+        ASSERT_TRUE(game.StepToHome()) << "the home scene did not load";
+        Engine& engine = game.Get();
 
         const RenderSystem* rs = RenderSystem::current();
         ASSERT_NE(rs, nullptr);
@@ -77,7 +60,6 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         EXPECT_GE(steadyFrames, kFrames * 9 / 10) << "frames with events:\n" << eventFrames;
         EXPECT_EQ(allocatedInSteadyFrames, 0) << "heap allocations in " << steadyFrames << " steady frames";
     }
-    Storage::Close();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // it, sprites (tint, rotation about a pivot, mirroring, horizontal, vertical and radial fills),
 // filled rectangles and text. Works on a window's renderer and on a software renderer drawing
 // into memory, which is what the tests and benchmarks use.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,6 +61,8 @@ private:
     SdlTextCache text;
     SDL_Texture* white = nullptr;  // 1 x 1 white, for rotated or partly filled rectangles
     std::set<uint32_t> missingSprites;
+    bool software = false;  // SDL's software renderer: scaling costs CPU on every frame
+    uint64_t frameNumber = 1;
 };
 
 }  // namespace fg

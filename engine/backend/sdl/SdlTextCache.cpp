@@ -155,7 +155,12 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
     SDL_FRect dst{std::round(dx), std::round(y + (h - th) * 0.5f), tw, th};
     SDL_FPoint centre{x + w * cmd.pivot.x - dst.x, y + h * cmd.pivot.y - dst.y};
     SDL_SetTextureAlphaMod(e->texture, Byte(cmd.color.a));
-    SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
+    // Upright text is a plain copy: a software renderer rotates through scratch surfaces made
+    // and freed on every call.
+    if (cmd.rotation == 0.0f)
+        SDL_RenderCopyF(renderer, e->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void SdlTextCache::EndFrame() {
