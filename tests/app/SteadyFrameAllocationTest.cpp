@@ -3,7 +3,12 @@
 // sees our operator new; SDL's and the system's own malloc calls are not counted).
 #include <gtest/gtest.h>
 
+// GCC inlines the counting replacements into this file's own new and delete and then takes the
+// malloc/free pair inside them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "tests/testkit/CountingAllocator.hpp"
+#pragma GCC diagnostic pop
 
 #include <string>
 
@@ -53,12 +58,14 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
             if (log.Lines().size() == linesBefore) {
                 ++steadyFrames;
                 allocatedInSteadyFrames += n;
+                if (n > 0) eventFrames += "frame " + std::to_string(i) + " allocated " + std::to_string(n) + "\n";
             } else {
                 eventFrames += log.Lines().back().text + "\n";
             }
         }
         EXPECT_GE(steadyFrames, kFrames * 9 / 10) << "frames with events:\n" << eventFrames;
-        EXPECT_EQ(allocatedInSteadyFrames, 0) << "heap allocations in " << steadyFrames << " steady frames";
+        EXPECT_EQ(allocatedInSteadyFrames, 0) << "heap allocations in " << steadyFrames << " steady frames:\n"
+                                               << eventFrames;
     }
 }
 

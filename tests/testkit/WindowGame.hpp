@@ -38,14 +38,17 @@ public:
 
     /// Whether SDL and the save could start.
     bool Ready() const { return engine && storageOpen; }
-    /// Runs frames until the home scene's match controller exists, then `settleFrames` more (the
-    /// hand-over ends, textures are made). The loading sequence runs on the real clock: a few
-    /// seconds. False when the home scene did not come within `timeoutSeconds`.
-    bool StepToHome(int settleFrames = 120, double timeoutSeconds = 60) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
-        while (!GameController::instance.Get() && std::chrono::steady_clock::now() < deadline) engine->Step();
+    /// Runs frames until the home scene's match controller exists, then for `settleSeconds` more
+    /// (the hand-over ends, the screen's first routines have run, textures are made). The loading
+    /// sequence runs on the real clock: a few seconds. False when the home scene did not come
+    /// within `timeoutSeconds`.
+    bool StepToHome(double settleSeconds = 1.5, double timeoutSeconds = 60) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+        while (!GameController::instance.Get() && Clock::now() < deadline) engine->Step();
         if (!GameController::instance.Get()) return false;
-        for (int i = 0; i < settleFrames; ++i) engine->Step();
+        const auto settled = Clock::now() + std::chrono::duration<double>(settleSeconds);
+        while (Clock::now() < settled) engine->Step();
         return true;
     }
     Engine& Get() { return *engine; }
