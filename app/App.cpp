@@ -6,6 +6,7 @@
 #include <charconv>
 #include <memory>
 
+#include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/backend/headless/HeadlessPlatform.hpp"
@@ -41,6 +42,7 @@ struct Options {
     std::string remoteConfig;
     std::string screenshot;
     bool testScreen = false;
+    std::string pointerScript;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -79,6 +81,9 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
     cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
+    cli.add_option(
+        "--pointer-script", o.pointerScript,
+        "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -96,6 +101,17 @@ int RunApp(int argc, char** argv) {
 
     Random::InitState(o.seed);
 
+    std::vector<PointerScript::Step> pointerSteps;
+    if (!o.pointerScript.empty()) {
+        std::string why;
+        auto steps = PointerScript::Load(o.pointerScript, why);
+        if (!steps) {
+            Log::Errorf("--pointer-script: {}", why);
+            return 2;
+        }
+        pointerSteps = std::move(*steps);
+    }
+
     // The window, or no window at all; a desktop that cannot open one says why and exits.
     std::unique_ptr<Platform> platform;
     SdlPlatform* window = nullptr;
@@ -112,6 +128,7 @@ int RunApp(int argc, char** argv) {
     }
     Engine engine(std::move(platform));
     engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>() : SdlAudioDevice::Open());
+    if (!pointerSteps.empty()) engine.AddSystem<PointerScript>(std::move(pointerSteps));
     RenderList testList;
     if (o.testScreen) {
         ArtFactory::RegisterAll();

@@ -20,3 +20,14 @@ shoot() {  # name, then game arguments
 shoot test-screen --test-screen --frames 60
 shoot loading --frames 170
 shoot home --frames 700
+
+# The board from a save with two equal monsters side by side, before and after a scripted mouse
+# drag merges them (the save must show the merge too).
+board=$(mktemp -d)
+trap 'rm -rf "$data" "$board"' EXIT
+"$bin" --headless --frames 30 --data-dir "$board" --log-level off
+python3 tests/app/board_save.py seed "$board/save.db"
+data=$board
+shoot board --frames 500
+shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
+python3 tests/app/board_save.py check-merged "$board/save.db"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, checks the desktop build
-# under a virtual X server with screenshots, runs the engine and loader suites once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then runs every test through CTest.
+# under a virtual X server with screenshots, runs every test through CTest, then the whole suite
+# again in a debug build under AddressSanitizer and UndefinedBehaviorSanitizer, and finally fuzzes
+# each outside input for 60 s (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,11 +12,14 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 bash scripts/screenshot-check.sh build/ci/fangsgears
 
-# Lifetimes of objects, routines and scenes are where memory errors would hide.
-cmake --preset debug > /dev/null
-cmake --build --preset debug -j "$jobs" --target engine_tests loader_tests framework_tests
-for suite in engine_tests loader_tests framework_tests; do
-    ASAN_OPTIONS=detect_leaks=1 "build/debug/tests/$suite" --gtest_brief=1
-done
-
 ctest --preset ci -j "$jobs" --timeout 600
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer: lifetimes of
+# objects, routines and scenes are where memory errors would hide, and any suite may reach them.
+# Built once, benchmarks left out (they measure nothing under the sanitizers).
+cmake --preset debug -DFG_BUILD_BENCH=OFF > /dev/null
+cmake --build --preset debug -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 ctest --preset debug -j "$jobs" --timeout 900
+
+# Every outside input (the sheet, the save's records, the remote settings) under libFuzzer.
+FG_JOBS="$jobs" bash scripts/fuzz.sh 60

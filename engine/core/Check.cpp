@@ -4,11 +4,11 @@
 
 namespace fg::detail {
 
-void WriteCheck(LogLevel level, LogTag tag, const std::source_location& where, std::string_view message) {
+void WriteCheck(LogLevel level, LogTag tag, SourcePlace where, std::string_view message) {
     // The file's name without its folders keeps the line short; the tag says the subsystem.
-    std::string_view file = where.file_name();
+    std::string_view file = where.file;
     if (size_t slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
-    LogWrite(level, fmt::format("{}: {} ({}:{})", tag.name, message, file, where.line()));
+    LogWrite(level, fmt::format("{}: {} ({}:{})", tag.name, message, file, where.line));
 }
 
 }  // namespace fg::detail

@@ -10,7 +10,6 @@
 // The line reads "save: no database; the record is not saved (SaveManager.cpp:42)". Tags are one
 // word per subsystem: engine, io, render, ui, animation, audio, physics, sdl, framework, pool,
 // loader, sound, analytics, ads, data, save, sdk, app.
-#include <source_location>
 #include <string_view>
 
 #include "engine/core/Log.hpp"
@@ -22,20 +21,27 @@ struct LogTag {
     const char* name;
 };
 
+/// Where a check stands in the source (__FILE__ and __LINE__: std::source_location is not there
+/// for every compiler the fuzzers build with).
+struct SourcePlace {
+    const char* file;
+    int line;
+};
+
 namespace detail {
-void WriteCheck(LogLevel level, LogTag tag, const std::source_location& where, std::string_view message);
+void WriteCheck(LogLevel level, LogTag tag, SourcePlace where, std::string_view message);
 
 template <class... A>
-void ReportCheck(LogLevel level, LogTag tag, const std::source_location& where, fmt::format_string<A...> f,
-                 A&&... a) {
+void ReportCheck(LogLevel level, LogTag tag, SourcePlace where, fmt::format_string<A...> f, A&&... a) {
     WriteCheck(level, tag, where, fmt::format(f, std::forward<A>(a)...));
 }
 }  // namespace detail
 
 }  // namespace fg
 
-#define FG_CHECK_REPORT_(level, ...) \
-    ::fg::detail::ReportCheck(::fg::LogLevel::level, kLogTag, std::source_location::current(), __VA_ARGS__)
+#define FG_CHECK_REPORT_(level, ...)                                                                 \
+    ::fg::detail::ReportCheck(::fg::LogLevel::level, kLogTag, ::fg::SourcePlace{__FILE__, __LINE__}, \
+                              __VA_ARGS__)
 
 /// When `cond` holds: logs the message as an error and returns from the (void) function.
 #define FG_FAIL_IF(cond, ...)                     \

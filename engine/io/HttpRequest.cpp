@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/DataDir.hpp"
 
 namespace fg {
 namespace {
@@ -33,6 +35,26 @@ std::string Seconds(double s) {
     return fmt::format("{:g} s", s);
 }
 
+// libcurl opens a file:// address for reading on the calling thread, and opening a named pipe (or
+// reading a device) waits there for ever: no frame runs and no time-out fires. So a file:// address
+// must name a regular file, which is checked without opening it. Returns why not, or nothing.
+std::optional<std::string> RefuseFileAddress(const std::string& url) {
+    CURLU* parts = curl_url();
+    if (!parts) return std::nullopt;  // libcurl reports its own failure when the request starts
+    std::optional<std::string> refusal;
+    char* scheme = nullptr;
+    char* path = nullptr;
+    if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && curl_strequal(scheme, "file") &&
+        curl_url_get(parts, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+        refusal = NotARegularFile(path);
+    }
+    curl_free(path);
+    curl_free(scheme);
+    curl_url_cleanup(parts);
+    return refusal;
+}
+
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, double timeoutSeconds, size_t maxBodyBytes) {
@@ -50,6 +72,10 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, double timeoutS
     if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds)) {
         request->Fail(
             fmt::format("bad time-out {}: it must be a positive number of seconds", timeoutSeconds));
+        return request;
+    }
+    if (std::optional<std::string> refusal = RefuseFileAddress(request->url)) {
+        request->Fail("file cannot be read: " + *refusal);
         return request;
     }
     CURLM* multi = Multi();

@@ -22,9 +22,10 @@ struct HttpResponse {
 class HttpRequest {
 public:
     /// Starts a GET of an http://, https:// or file:// address. Redirects are followed to http(s)
-    /// addresses only. `timeoutSeconds` (> 0) bounds the whole transfer; a body larger than
-    /// `maxBodyBytes` fails the request. Never throws and never blocks; a request that cannot start
-    /// is returned already done with its error.
+    /// addresses only. A file:// address must name a regular file: a folder, a named pipe or a
+    /// device fails at once (reading one could block for ever). `timeoutSeconds` (> 0) bounds the whole
+    /// transfer; a body larger than `maxBodyBytes` fails the request. Never throws and never blocks; a
+    /// request that cannot start is returned already done with its error.
     static std::shared_ptr<HttpRequest> Start(std::string url, double timeoutSeconds,
                                               size_t maxBodyBytes = 8 * 1024 * 1024);
     /// Moves every running request on without waiting; true once this one is done. Safe to call

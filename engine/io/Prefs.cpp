@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
@@ -52,7 +53,9 @@ MemoryStore& Memory() {
 }
 
 void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
-    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key, stored, kTypeNames[wanted]);
+    // The stored type word comes from the file, which anything may have written.
+    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key,
+                   JsonInput::ExcerptText(stored, 20), kTypeNames[wanted]);
 }
 
 template <class T>
@@ -101,17 +104,18 @@ void Set(std::string_view key, const T& v, std::string_view what) {
         Memory().values.insert_or_assign(std::string(key), Value(std::in_place_index<type>, v));
         return;
     }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefSet);
-    BindText(st, 1, key);
-    sqlite3_bind_text(st, 2, kTypeNames[type], -1, SQLITE_STATIC);
-    if constexpr (std::is_same_v<T, int>) {
-        sqlite3_bind_int64(st, 3, v);
-    } else if constexpr (std::is_same_v<T, float>) {
-        sqlite3_bind_double(st, 3, v);
-    } else {
-        BindText(st, 3, v);
-    }
-    StorageDb::StepWrite(st, what, key);
+    auto bind = [&](sqlite3_stmt* st) {
+        BindText(st, 1, key);
+        sqlite3_bind_text(st, 2, kTypeNames[type], -1, SQLITE_STATIC);
+        if constexpr (std::is_same_v<T, int>) {
+            sqlite3_bind_int64(st, 3, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+            sqlite3_bind_double(st, 3, v);
+        } else {
+            BindText(st, 3, v);
+        }
+    };
+    StorageDb::StepUpsert(StorageDb::Sql::PrefUpdate, StorageDb::Sql::PrefInsert, bind, what, key);
 }
 
 }  // namespace

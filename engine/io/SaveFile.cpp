@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/StatementReset.hpp"
 #include "engine/io/Storage.hpp"
@@ -53,9 +54,9 @@ bool SaveFile::Save(std::string_view key, const nlohmann::json& value) {
 std::optional<nlohmann::json> SaveFile::LoadParsed(std::string_view key) {
     std::optional<std::string> text = LoadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt,
-                      "the value under \"{}\" is not valid JSON; using the default", key);
+    std::string why;
+    std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
+    if (!value) FG_LOG_ERROR("the value under \"{}\" {}; using the default", key, why);
     return value;
 }
 
@@ -104,10 +105,12 @@ bool SaveFile::SaveText(std::string_view key, std::string_view text) {
         Memory().texts.insert_or_assign(std::string(key), std::string(text));
         return true;
     }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveSet);
-    BindKey(st, key);
-    BindText(st, 2, text);
-    return StorageDb::StepWrite(st, "SaveFile::Save", key);
+    auto bind = [&](sqlite3_stmt* st) {
+        BindKey(st, key);
+        BindText(st, 2, text);
+    };
+    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
+                                 "SaveFile::Save", key);
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {

@@ -3,13 +3,17 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/StorageDb.hpp"
@@ -36,11 +40,17 @@ constexpr const char* kCreateSchema =
 // What a failed attempt means for the file: Bad files go aside, Unavailable ones stay untouched.
 enum class Outcome { Ok, Bad, Unavailable };
 
+// The word in the name a Bad file is kept under, so whoever finds it knows what it is.
+constexpr const char* kCorrupt = "corrupt";
+constexpr const char* kForeign = "foreign";
+constexpr const char* kNewer = "newer-version";
+
 struct Attempt {
     Outcome outcome = Outcome::Ok;
     std::string reason;
     sqlite3* db = nullptr;
     StorageDb::Statements statements{};
+    const char* asideAs = kCorrupt;
 };
 
 // Only the content of the file can make it unreadable for good. A lock, a full disk or a
@@ -55,9 +65,36 @@ void CloseConnection(sqlite3* db, StorageDb::Statements& statements) {
     if (db && sqlite3_close(db) != SQLITE_OK) sqlite3_close_v2(db);
 }
 
-Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statements& statements) {
+Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statements& statements,
+             const char* asideAs = kCorrupt) {
     CloseConnection(db, statements);
-    return Attempt{outcome, std::move(reason), nullptr, {}};
+    return Attempt{outcome, std::move(reason), nullptr, {}, asideAs};
+}
+
+// Looks at what is at `path` before SQLite opens it. Opening a named pipe would block the frame
+// thread for good, and SQLite takes a file shorter than its header for a new, empty database and
+// writes over it; so anything but a missing file, an empty one or one that starts as a database
+// does is settled here. An empty file stays a new database: it holds nothing to lose.
+std::optional<Attempt> CheckFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (std::optional<std::string> why = NotARegularFile(path)) return Attempt{Outcome::Unavailable, *why};
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) return Attempt{Outcome::Unavailable, "cannot read the file size: " + ec.message()};
+    if (size == 0) return std::nullopt;
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::string head(kMagic.size(), '\0');
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return Attempt{Outcome::Unavailable, std::string("cannot read the file: ") + std::strerror(errno)};
+    size_t got = std::fread(head.data(), 1, head.size(), file);
+    bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) return Attempt{Outcome::Unavailable, "cannot read the file"};
+    if (got < kMagic.size() || head != kMagic)
+        return Attempt{Outcome::Bad, fmt::format("not a database: {} bytes that do not start as one", size)};
+    return std::nullopt;
 }
 
 // Runs a statement that yields at most one interesting row; `firstColumn` receives column 0 of the
@@ -79,6 +116,7 @@ int QueryFirst(sqlite3* db, const char* sql, std::string* firstColumn) {
 }
 
 Attempt TryOpen(const std::filesystem::path& path) {
+    if (std::optional<Attempt> refused = CheckFile(path)) return std::move(*refused);
     StorageDb::Statements statements{};
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -100,20 +138,24 @@ Attempt TryOpen(const std::filesystem::path& path) {
     // aside as it was found (SQLite may still roll back a hot journal left by a crash, and
     // rebuilds the -shm index, which holds no data).
     // A full pass over a file this small costs little at start and finds damage now, before the
-    // game writes over it, rather than halfway through a session.
+    // game writes over it, rather than halfway through a session. The full check, not the quick
+    // one: only it compares each index with its table, and a lookup through a stale index would
+    // miss the board and have the game start a new one over it.
     std::string check;
-    if ((rc = QueryFirst(db, "PRAGMA quick_check", &check)) != SQLITE_DONE) return failWith(rc, "reading");
+    if ((rc = QueryFirst(db, "PRAGMA integrity_check(1)", &check)) != SQLITE_DONE)
+        return failWith(rc, "reading");
     if (check != "ok") return Fail(db, Outcome::Bad, "damaged: " + check, statements);
 
     std::string versionText;
     if ((rc = QueryFirst(db, "PRAGMA user_version", &versionText)) != SQLITE_DONE)
         return failWith(rc, "reading the schema version");
     long version = std::strtol(versionText.c_str(), nullptr, 10);
-    if (version < 0 || version > kSchemaVersion)
+    if (version > kSchemaVersion)
         return Fail(db, Outcome::Bad,
-                    "unknown schema version " + versionText + " (this game writes " +
-                        std::to_string(kSchemaVersion) + ")",
-                    statements);
+                    "written by a newer version of the game (schema version " + versionText +
+                        ", this one writes " + std::to_string(kSchemaVersion) + ")",
+                    statements, kNewer);
+    if (version < 0) return Fail(db, Outcome::Bad, "unknown schema version " + versionText, statements);
 
     // A table of ours with other columns is someone else's file or a damaged one.
     static constexpr std::array<std::pair<const char*, const char*>, 2> kShapes = {{
@@ -142,6 +184,21 @@ Attempt TryOpen(const std::filesystem::path& path) {
                         std::string("table ") + table + " has an unexpected shape: " + sqlite3_errmsg(db),
                         statements);
         }
+    }
+
+    // A database holding tables and none of ours belongs to something else: adding ours beside
+    // them would take the stranger's file over.
+    if (tablesFound == 0) {
+        std::string otherTable;
+        rc = QueryFirst(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name LIMIT 1",
+                        &otherTable);
+        if (rc != SQLITE_DONE) return failWith(rc, "reading the schema");
+        if (!otherTable.empty())
+            return Fail(
+                db, Outcome::Bad,
+                fmt::format("not a save of this game: it holds other tables (\"{}\") and none of ours",
+                            JsonInput::ExcerptText(otherTable, 40)),
+                statements, kForeign);
     }
 
     std::string mode;
@@ -182,15 +239,15 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, const char* suf
     return p.parent_path() / (p.filename().string() + suffix);
 }
 
-// Renames the file and its -wal/-shm aside under a name no earlier copy uses. Returns the new
-// path of the main file, or nothing (logged) when the set could not be moved.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+// Renames the file and its -wal/-shm aside as <name>.<asideAs>-<time> under a name no earlier copy
+// uses. Returns the new path of the main file, or nothing (logged) when the set could not be moved.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const char* asideAs) {
     const std::string stamp = TimeStamp();
     std::filesystem::path aside;
     std::error_code ec;
     for (int n = 1;; ++n) {
-        std::string name = n > 1 ? fmt::format("{}.corrupt-{}-{}", path.filename().string(), stamp, n)
-                                 : fmt::format("{}.corrupt-{}", path.filename().string(), stamp);
+        std::string name = n > 1 ? fmt::format("{}.{}-{}-{}", path.filename().string(), asideAs, stamp, n)
+                                 : fmt::format("{}.{}-{}", path.filename().string(), asideAs, stamp);
         aside = path.parent_path() / name;
         if (!std::filesystem::exists(aside, ec) && !std::filesystem::exists(WithSuffix(aside, "-wal"), ec) &&
             !std::filesystem::exists(WithSuffix(aside, "-shm"), ec))
@@ -219,7 +276,7 @@ bool Storage::Open(const std::filesystem::path& dataDir) {
     const std::filesystem::path path = dataDir / kFileName;
     Attempt attempt = TryOpen(path);
     if (attempt.outcome == Outcome::Bad) {
-        auto aside = MoveAside(path);
+        auto aside = MoveAside(path, attempt.asideAs);
         if (!aside) {
             Log::Errorf(
                 "Storage: {} cannot be read ({}) and could not be moved aside; no new database was "

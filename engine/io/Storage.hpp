@@ -14,12 +14,15 @@ namespace fg {
 class Storage {
 public:
     /// Opens (creating when missing) <dataDir>/save.db in WAL mode, creating `dataDir` too. A file that
-    /// is not a database, is damaged or has a schema this game does not know is renamed aside as
-    /// save.db.corrupt-<YYYYmmdd-HHMMSS> (with its -wal and -shm), logged at error level with both
-    /// paths, and a fresh database is started; it is never overwritten. A database that merely cannot
-    /// be reached now (locked by another process, I/O error, a folder in its place) is left where it
-    /// is. Returns false only when no database could be opened; Prefs and SaveFile then keep values in
-    /// memory. Closes a database already open first.
+    /// is not a database or is damaged (an index that disagrees with its table included) is renamed
+    /// aside as save.db.corrupt-<YYYYmmdd-HHMMSS>, a database of something else (tables, none of
+    /// ours) as save.db.foreign-<time>, one written by a newer game (a higher schema version) as
+    /// save.db.newer-version-<time>, each with its -wal and -shm and logged at error level with both
+    /// paths; a fresh database is then started. Such a file is never overwritten; an empty file is
+    /// simply a new database. A file that merely cannot be reached now (locked by another process,
+    /// I/O error, a folder or a named pipe in its place) is left where it is. Returns false only
+    /// when no database could be opened; Prefs and SaveFile then keep values in memory. Closes a
+    /// database already open first.
     static bool Open(const std::filesystem::path& dataDir);
     /// Closes the database. A batch still open is rolled back (and logged): its writes never
     /// happened together, so none of them is kept.

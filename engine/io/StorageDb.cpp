@@ -14,13 +14,14 @@ namespace {
 // In the order of StorageDb::Sql. Values are always bound, never spliced into the text.
 constexpr std::array<const char*, static_cast<size_t>(StorageDb::Sql::Count)> kStatementSql = {
     "SELECT type, value FROM prefs WHERE key = ?1",
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "UPDATE prefs NOT INDEXED SET type = ?2, value = ?3 WHERE key = ?1",
+    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
     "SELECT 1 FROM prefs WHERE key = ?1",
     "DELETE FROM prefs WHERE key = ?1",
     "DELETE FROM prefs",
     "SELECT json FROM save_values WHERE key = ?1",
-    "INSERT INTO save_values(key, json) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET json = excluded.json",
+    "UPDATE save_values NOT INDEXED SET json = ?2 WHERE key = ?1",
+    "INSERT INTO save_values(key, json) VALUES(?1, ?2)",
     "SELECT 1 FROM save_values WHERE key = ?1",
     "DELETE FROM save_values WHERE key = ?1",
 };
@@ -150,6 +151,18 @@ bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::s
         FG_LOG_ERROR("the batch was rolled back; none of its writes are kept");
     }
     return false;
+}
+
+bool StorageDb::StepUpsert(Sql update, Sql insert, const std::function<void(sqlite3_stmt*)>& bind,
+                           std::string_view what, std::string_view key) {
+    sqlite3_stmt* st = Statement(update);
+    if (!st) return false;
+    bind(st);
+    if (!StepWrite(st, what, key)) return false;
+    if (sqlite3_changes(S().db) > 0) return true;
+    st = Statement(insert);
+    bind(st);
+    return StepWrite(st, what, key);
 }
 
 void StorageDb::ReportReadError(int rc, std::string_view what) {

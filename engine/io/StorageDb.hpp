@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace fg {
@@ -14,12 +15,14 @@ class StorageDb {
 public:
     enum class Sql {
         PrefGet,
-        PrefSet,
+        PrefUpdate,
+        PrefInsert,
         PrefHas,
         PrefDelete,
         PrefDeleteAll,
         SaveGet,
-        SaveSet,
+        SaveUpdate,
+        SaveInsert,
         SaveHas,
         SaveDelete,
         Count
@@ -46,6 +49,12 @@ public:
     /// Runs a bound write statement to completion and resets it. On failure logs an error naming
     /// `what` and `key`; inside a batch the whole batch is rolled back and its later writes refused.
     static bool StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key = {});
+    /// Writes the row of `key`: first through `update`, which finds the row by a scan of the table
+    /// rather than through the key's index, then, when no row changed, through `insert`. Both get
+    /// their values from `bind`. A key thus never gets a second row, even where a damaged index
+    /// would hide the first one from an insert's conflict check. Logs and fails as StepWrite does.
+    static bool StepUpsert(Sql update, Sql insert, const std::function<void(sqlite3_stmt*)>& bind,
+                           std::string_view what, std::string_view key);
     /// Logs a failed read whose step result was `rc`.
     static void ReportReadError(int rc, std::string_view what);
 

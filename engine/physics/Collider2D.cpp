@@ -80,6 +80,8 @@ void Collider2D::Rebuild() {
     def.density = kDensity;
     def.friction = kFriction;
     def.isSensor = trigger;
+    def.filter.categoryBits = category;
+    def.filter.maskBits = mask;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture = link->body->CreateFixture(&def);
     ++serial;
@@ -106,6 +108,17 @@ void Collider2D::SetIsTrigger(bool value) {
     trigger = value;
     // A new fixture: an overlap that goes on counts as a new contact of the new kind.
     if (fixture) Rebuild();
+}
+
+void Collider2D::SetCollisionFilter(uint16_t categoryValue, uint16_t maskValue) {
+    if (category == categoryValue && mask == maskValue) return;
+    category = categoryValue;
+    mask = maskValue;
+    if (!fixture) return;
+    b2Filter filter = fixture->GetFilterData();
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    fixture->SetFilterData(filter);
 }
 
 void Collider2D::SetOffset(Vec2 value) {

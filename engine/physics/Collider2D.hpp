@@ -24,6 +24,12 @@ public:
     /// Centre of the shape in the object's local space.
     Vec2 offset() const { return shapeOffset; }
     void SetOffset(Vec2 value);
+    /// Which groups this collider belongs to (`category`, bits) and which groups it may touch
+    /// (`mask`): two colliders meet only when each one's mask has a bit of the other's
+    /// category. Both default to every bit. Any time; a change applies from the next step.
+    void SetCollisionFilter(uint16_t category, uint16_t mask);
+    uint16_t categoryBits() const { return category; }
+    uint16_t maskBits() const { return mask; }
     /// The body this collider moves with, or nullptr for a static collider or one not in the world.
     Rigidbody2D* attachedRigidbody() const;
 
@@ -66,6 +72,8 @@ private:
     bool inWorld = false;  // OnEnable ran, OnDisable has not
     bool trigger = false;
     Vec2 shapeOffset{};
+    uint16_t category = 0xFFFF;
+    uint16_t mask = 0xFFFF;
 };
 
 }  // namespace fg

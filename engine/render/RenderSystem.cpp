@@ -73,7 +73,10 @@ private:
         float facing = ls.x < 0 ? -1.0f : 1.0f;
         float height = std::fabs(size.y * ls.y);
         float rot = t.rotation();
-        Vec2 offset = Rotate({pose.offset.x * facing * height, pose.offset.y * height}, rot);
+        // The pivot moves the sprite's centre away from the object; w and h carry the mirror.
+        Vec2 pivotShift{(0.5f - r.pivot.x) * w, (0.5f - r.pivot.y) * h};
+        Vec2 offset = Rotate(
+            {pose.offset.x * facing * height + pivotShift.x, pose.offset.y * height + pivotShift.y}, rot);
         Vec2 c = cam.WorldToCanvas(t.position() + Vec3(offset));
         DrawCommand& cmd = out.Next();
         cmd.kind = DrawCommand::Kind::Sprite;

@@ -22,6 +22,11 @@ public:
     Color color = Color::White();
     int sortingOrder = 0;
     bool flipX = false;
+    /// The point of the sprite that sits on the object's position, as fractions of the drawn
+    /// size from the sprite's left and bottom edges; (0.5, 0.5), the centre, by default. A bar
+    /// with its pivot at (0, 0.5) keeps its left end in place when its width changes. It
+    /// mirrors with the object (a negative x scale puts the pivot on the right edge).
+    Vec2 pivot{0.5f, 0.5f};
     /// Written by an animated figure on the same object (SkeletonAnimation); identity otherwise.
     FigurePose pose;
 

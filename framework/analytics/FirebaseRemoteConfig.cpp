@@ -7,6 +7,7 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Prefs.hpp"
@@ -65,20 +66,32 @@ std::string DateTimeText(std::chrono::system_clock::time_point t) {
 // stall or flood the ad requests, so it never replaces the value in use.
 bool AcceptFloat(const char* key, const ConfigValue& v, float& out) {
     double d;
-    FG_WARN_IF_RETURN(!v.TryDouble(d), false, "{} = '{}' is not a number; keeping {}", key, v.StringValue(),
-                      out);
-    FG_WARN_IF_RETURN(!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max(), false,
-                      "{} = {} is out of range; keeping {}", key, v.StringValue(), out);
+    if (!v.TryDouble(d)) {
+        FG_LOG_WARNING("{} = '{}' is not a number; keeping {}", key, JsonInput::ExcerptText(v.StringValue()),
+                       out);
+        return false;
+    }
+    if (!std::isfinite(d) || d < 0 || d > std::numeric_limits<float>::max()) {
+        FG_LOG_WARNING("{} = {} is out of range; keeping {}", key, JsonInput::ExcerptText(v.StringValue()),
+                       out);
+        return false;
+    }
     out = static_cast<float>(d);
     return true;
 }
 
 bool AcceptInt(const char* key, const ConfigValue& v, int& out) {
     int64_t l;
-    FG_WARN_IF_RETURN(!v.TryLong(l), false, "{} = '{}' is not a whole number; keeping {}", key,
-                      v.StringValue(), out);
-    FG_WARN_IF_RETURN(l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max(), false,
-                      "{} = {} does not fit 32 bits; keeping {}", key, v.StringValue(), out);
+    if (!v.TryLong(l)) {
+        FG_LOG_WARNING("{} = '{}' is not a whole number; keeping {}", key,
+                       JsonInput::ExcerptText(v.StringValue()), out);
+        return false;
+    }
+    if (l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) {
+        FG_LOG_WARNING("{} = {} does not fit 32 bits; keeping {}", key,
+                       JsonInput::ExcerptText(v.StringValue()), out);
+        return false;
+    }
     out = static_cast<int>(l);
     return true;
 }

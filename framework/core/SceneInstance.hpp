@@ -4,8 +4,7 @@
 // a second copy is met and whether the recorded one is kept across scene loads:
 //
 //   void SaveManager::Start() {
-//       if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent) ==
-//           InstanceClaim::Refused) return;
+//       if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent)) return;
 //       ...
 //   }
 //
@@ -29,30 +28,26 @@ enum class KeepAcrossLoads {
     Always,    // the object's root is kept
 };
 
-enum class InstanceClaim {
-    Recorded,         // `self` is now the instance
-    AlreadyRecorded,  // `self` was the instance already; nothing changed
-    Refused,          // another instance lives; `self` (or its object) is being destroyed
-};
-
-/// Records `self` in `slot` under the given rules. Main thread, from `self`'s own callbacks.
+/// Records `self` in `slot` under the given rules; false when another instance lives and `self`
+/// (or its object) is being destroyed. Recording the instance again changes nothing. Main thread,
+/// from `self`'s own callbacks.
 template <class T>
-InstanceClaim ClaimSceneInstance(Ref<T>& slot, T* self, InstanceClash clash = InstanceClash::DestroyNewcomerObject,
-                                 KeepAcrossLoads keep = KeepAcrossLoads::WhenRoot) {
+bool ClaimSceneInstance(Ref<T>& slot, T* self, InstanceClash clash = InstanceClash::DestroyNewcomerObject,
+                        KeepAcrossLoads keep = KeepAcrossLoads::WhenRoot) {
     T* live = slot.Get();
-    if (live == self) return InstanceClaim::AlreadyRecorded;
+    if (live == self) return true;
     if (live && clash != InstanceClash::ReplaceRecorded) {
         if (clash == InstanceClash::DestroyNewcomerObject)
             GameObject::Destroy(&self->gameObject());
         else
             GameObject::Destroy(self);
-        return InstanceClaim::Refused;
+        return false;
     }
     slot = self;
     GameObject& go = self->gameObject();
     if (keep == KeepAcrossLoads::Always || (keep == KeepAcrossLoads::WhenRoot && !go.transform().parent()))
         GameObject::DontDestroyOnLoad(&go);
-    return InstanceClaim::Recorded;
+    return true;
 }
 
 }  // namespace fg

@@ -56,9 +56,9 @@ T* SingletonComponent<T>::Instance() {
 template <class T>
 void SingletonComponent<T>::Awake() {
     // A copy that Instance() found before it woke is recorded already and changes nothing.
+    if (instance.Get() == this) return;
     if (ClaimSceneInstance(instance, static_cast<T*>(this), InstanceClash::DestroyNewcomerObject,
-                           dontDestroyOnLoad ? KeepAcrossLoads::Always : KeepAcrossLoads::Never) ==
-        InstanceClaim::Recorded)
+                           dontDestroyOnLoad ? KeepAcrossLoads::Always : KeepAcrossLoads::Never))
         instanceExisting = true;
 }
 

@@ -13,8 +13,7 @@ constexpr LogTag kLogTag{"framework"};
 }  // namespace
 
 void UpdateController::Awake() {
-    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always) !=
-        InstanceClaim::Recorded)
+    if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always))
         return;
     listUpdates.clear();
 }

@@ -94,6 +94,8 @@ Task<void> GameLoader::Load(Ref<GameLoader> self) {
     bool mayAskOpenAd = false;
     if (Prefs::GetInt("FirstTimeOpen", 0) == 0) {
         Prefs::SetInt("FirstTimeOpen", 1);
+        // At error level on purpose, not as a fault: a first start then shows up wherever only
+        // errors are collected.
         Log::Error("First Open");
     } else {
         mayAskOpenAd = true;

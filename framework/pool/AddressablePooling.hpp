@@ -77,6 +77,15 @@ public:
     /// Starts a request through GetAsync and returns at once; `callback` (when set) gets the
     /// instance on the main thread when it arrives. A failed request calls nothing back.
     void Get(int key, std::function<void(T*)> callback);
+    /// A request bound to what it is for: on arrival `stillWanted` is asked first, and when it
+    /// says no (the requester is gone, or moved on) the instance goes straight back through
+    /// Refuse and `callback` is not called. A failed request calls `failed` (when set) after
+    /// its error is logged, so a requester that counts arrivals never waits for ever.
+    void GetFor(int key, std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                std::function<void()> failed = {});
+    /// Takes back an instance that arrived too late for its request. The base leaves it as it
+    /// is: under the base hand-out rule an instance nobody started is already free.
+    virtual void Refuse(T* item);
 
 protected:
     /// Views onto the fields of one template set (the board-unit pool has two).
@@ -126,6 +135,9 @@ protected:
 private:
     static constexpr LogTag kLogTag{"pool"};
     static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
+    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
+                                   std::function<bool()> stillWanted, std::function<void(T*)> callback,
+                                   std::function<void()> failed);
     bool destroyed = false;
 };
 
@@ -296,6 +308,33 @@ void AddressablePooling<T>::OnDestroy() {
 template <class T>
 void AddressablePooling<T>::Get(int key, std::function<void(T*)> callback) {
     Deliver(GetAsync(key), std::move(callback));
+}
+
+template <class T>
+void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted,
+                                   std::function<void(T*)> callback, std::function<void()> failed) {
+    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
+                        std::move(callback), std::move(failed)));
+}
+
+template <class T>
+void AddressablePooling<T>::Refuse(T* /*item*/) {}
+
+template <class T>
+Task<void> AddressablePooling<T>::DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
+                                               std::function<bool()> stillWanted,
+                                               std::function<void(T*)> callback,
+                                               std::function<void()> failed) {
+    T* item = co_await std::move(request);
+    if (!item) {
+        if (failed) failed();
+        co_return;
+    }
+    if (stillWanted && !stillWanted()) {
+        if (AddressablePooling* pool = self.Get()) pool->Refuse(item);
+        co_return;
+    }
+    if (callback) callback(item);
 }
 
 template <class T>

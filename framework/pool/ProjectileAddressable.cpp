@@ -41,4 +41,8 @@ void ProjectileAddressable::ObjectSpawner_Completed(AssetHandle<Template> handle
     ReportLabelLoad(loadOP, label);
 }
 
+void ProjectileAddressable::Refuse(PooledProjectile* projectile) {
+    if (projectile) projectile->Deactive();
+}
+
 }  // namespace fg

@@ -24,6 +24,8 @@ public:
     /// Takes every projectile back: the listed ones and those still flying (active children of
     /// the pool), each through its own Deactive.
     void Clear();
+    /// A projectile that arrived too late goes back through its own Deactive.
+    void Refuse(PooledProjectile* projectile) override;
     /// Label-load completion: keeps the handle and reports how the load ended.
     void ObjectSpawner_Completed(AssetHandle<Template> handle);
 

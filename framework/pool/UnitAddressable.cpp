@@ -23,4 +23,10 @@ void UnitAddressable::Recal(PooledCreature* creature) {
     ReturnToFreeList(creature, creature ? creature->id : 0, stack, {"UnitAddressable.Recal", "creature", "id"});
 }
 
+void UnitAddressable::Refuse(PooledCreature* creature) {
+    if (!creature) return;
+    creature->gameObject().SetActive(false);
+    Recal(creature);
+}
+
 }  // namespace fg

@@ -27,6 +27,8 @@ public:
     /// Takes a creature back: re-parents it under the pool and appends it to the free list of
     /// its `id`; a creature already listed is refused with a warning.
     void Recal(PooledCreature* creature);
+    /// A creature that arrived too late is hidden and taken back.
+    void Refuse(PooledCreature* creature) override;
 };
 
 }  // namespace fg

@@ -44,8 +44,7 @@ Template SoundManager::MakeTemplate(std::shared_ptr<const SoundPrefab> library) 
 }
 
 void SoundManager::Start() {
-    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always) ==
-        InstanceClaim::Refused)
+    if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerObject, KeepAcrossLoads::Always))
         return;
     sfxPlayer = SourceOfChild(transform(), 0);
     musicPlayer = SourceOfChild(transform(), 1);

@@ -11,8 +11,11 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
+#include "game/merge/BoardSceneSetup.hpp"
+#include "game/merge/MergeController.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
@@ -53,7 +56,9 @@ void BuildLoading(const GameSceneSettings& settings) {
 }
 
 void BuildHome() {
-    GameObject::Create("GameController")->AddComponent<GameController>();
+    auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+    gc->mergeController = BoardSceneSetup::Build();
+    BattleSceneSetup::Build();
     HomeLayout screen = HomeLayout::Build();
     screen.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(screen.level);
 }

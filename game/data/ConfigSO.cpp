@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "game/data/SheetCell.hpp"
 
@@ -31,7 +32,8 @@ std::optional<std::vector<int>> ReadAmountColumn(const std::vector<RowData>& row
         if (cell->empty()) break;
         auto value = SheetCell::ParseInt(*cell);
         if (!value) {
-            error = fmt::format("sheet 0 row {}: {} \"{}\" is not a number", r, what, *cell);
+            error = fmt::format("sheet 0 row {}: {} \"{}\" is not a number", r, what,
+                                JsonInput::ExcerptText(*cell));
             return std::nullopt;
         }
         if (*value < 0) {
@@ -100,7 +102,8 @@ std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GShe
             if (!valueCell) return std::nullopt;
             auto value = SheetCell::ParseNumber(*valueCell);
             if (!value) {
-                error = fmt::format("sheet 3 row {} skill {}: value \"{}\" is not a number", r, i, *valueCell);
+                error = fmt::format("sheet 3 row {} skill {}: value \"{}\" is not a number", r, i,
+                                    JsonInput::ExcerptText(*valueCell));
                 return std::nullopt;
             }
             values.push_back(static_cast<float>(*value));

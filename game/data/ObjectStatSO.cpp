@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/TypeAttack.hpp"
 #include "game/data/SheetCell.hpp"
@@ -34,7 +35,8 @@ std::optional<std::vector<ObjectStat>> ObjectStatSO::ReadSheet(const std::vector
         auto atkValue = SheetCell::ParseInt(*atk);
         auto hpValue = SheetCell::ParseInt(*hp);
         if (!atkValue || !hpValue) {
-            error = fmt::format("sheet 0 row {}: stats \"{}\" / \"{}\" are not numbers", r, *atk, *hp);
+            error = fmt::format("sheet 0 row {}: stats \"{}\" / \"{}\" are not numbers", r,
+                                JsonInput::ExcerptText(*atk), JsonInput::ExcerptText(*hp));
             return std::nullopt;
         }
         ObjectStat stat;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/GameUtility.hpp"
 
@@ -68,7 +69,8 @@ std::optional<SpawnerData> SheetCell::ParseEnemy(std::string_view text, std::str
         rest.remove_prefix(comma + 1);
     }
     if (parts.size() < 4) {
-        error = fmt::format("enemy cell \"{}\" has {} parts, needs four", text, parts.size());
+        error = fmt::format("enemy cell \"{}\" has {} parts, needs four", JsonInput::ExcerptText(text),
+                            parts.size());
         return std::nullopt;
     }
     int values[4] = {};
@@ -76,7 +78,8 @@ std::optional<SpawnerData> SheetCell::ParseEnemy(std::string_view text, std::str
         auto number = ParseWholeNumber(parts[i]);
         // The smallest int has no predecessor; no real cell holds it.
         if (!number || *number == std::numeric_limits<int>::min()) {
-            error = fmt::format("enemy cell \"{}\": part {} is not a whole number", text, i + 1);
+            error = fmt::format("enemy cell \"{}\": part {} is not a whole number",
+                                JsonInput::ExcerptText(text), i + 1);
             return std::nullopt;
         }
         values[i] = *number;
@@ -103,14 +106,15 @@ std::optional<SkillData::SkillUpgradeCost> SheetCell::ParseCost(std::string_view
         std::string_view trimmed = Trim(text);
         auto ads = ParseWholeNumber(trimmed.substr(0, trimmed.find(' ')));
         if (!ads) {
-            error = fmt::format("skill cost cell \"{}\" is neither coins nor a number of ads", text);
+            error = fmt::format("skill cost cell \"{}\" is neither coins nor a number of ads",
+                                JsonInput::ExcerptText(text));
             return std::nullopt;
         }
         cost.type = SkillUpgradeCostType::ads;
         cost.num = *ads;
     }
     if (cost.num < 0) {
-        error = fmt::format("skill cost cell \"{}\" is negative", text);
+        error = fmt::format("skill cost cell \"{}\" is negative", JsonInput::ExcerptText(text));
         return std::nullopt;
     }
     return cost;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/LocalClock.hpp"
 #include "framework/core/TypeAttack.hpp"
@@ -16,6 +17,9 @@ constexpr int kMaxDay = 7;
 constexpr int kNewPlayerCoins = 750;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
+// Far more skill records than the design data has skills; those past it are not read, so a damaged
+// list bounds the work of a load.
+constexpr size_t kMaxSkillRecords = 1000;
 
 // A missing key keeps the new-player value without a note: older saves simply lack it.
 template <class Int>
@@ -32,7 +36,8 @@ void ReadInt(const nlohmann::json& obj, const char* key, Int& field, int64_t min
             return;
         }
     }
-    repairs.push_back(fmt::format("{}{} {} is not a whole number in {}..{}", where, key, it->dump(), min, max));
+    repairs.push_back(fmt::format("{}{} {} is not a whole number in {}..{}", where, key,
+                                  JsonInput::Excerpt(*it), min, max));
 }
 
 template <size_t N>
@@ -57,7 +62,7 @@ void ReadStates(const nlohmann::json& obj, const char* key, std::array<int, N>& 
             field[i] = static_cast<int>(v.get<uint64_t>());
             continue;
         }
-        repairs.push_back(fmt::format("{}[{}] {} is not a whole number", key, i, v.dump()));
+        repairs.push_back(fmt::format("{}[{}] {} is not a whole number", key, i, JsonInput::Excerpt(v)));
     }
 }
 
@@ -106,7 +111,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
                 if (r->is_boolean()) {
                     u.currency.isRecharging = r->get<bool>();
                 } else {
-                    repairs.push_back(fmt::format("currency.isRecharging {} is not true or false", r->dump()));
+                    repairs.push_back(
+                        fmt::format("currency.isRecharging {} is not true or false", JsonInput::Excerpt(*r)));
                 }
             }
         } else {
@@ -119,7 +125,10 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
     ReadInt(j, "currentMaxMeleeUnit", u.currentMaxMeleeUnit, 0, kMaxUnitLevel, repairs);
     if (auto s = j.find("skillSaveDatas"); s != j.end()) {
         if (s->is_array()) {
-            for (size_t i = 0; i < s->size(); ++i) {
+            if (s->size() > kMaxSkillRecords)
+                repairs.push_back(fmt::format("skillSaveDatas has {} entries; only the first {} are read",
+                                              s->size(), kMaxSkillRecords));
+            for (size_t i = 0; i < s->size() && i < kMaxSkillRecords; ++i) {
                 const nlohmann::json& e = (*s)[i];
                 SkillSaveData skill;
                 std::vector<std::string> entryRepairs;
@@ -130,7 +139,7 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
                     ReadInt(e, "totalAds", skill.totalAds, 0, kIntMax, entryRepairs);
                 }
                 if (!named || !entryRepairs.empty()) {
-                    repairs.push_back(fmt::format("skillSaveDatas[{}] {} dropped", i, e.dump()));
+                    repairs.push_back(fmt::format("skillSaveDatas[{}] {} dropped", i, JsonInput::Excerpt(e)));
                     continue;
                 }
                 u.skillSaveDatas.push_back(skill);
@@ -149,7 +158,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
         if (time) {
             u.firstTimeLogin = *time;
         } else {
-            repairs.push_back(fmt::format("firstTimeLogin {} is not a date and time", f->dump()));
+            repairs.push_back(
+                fmt::format("firstTimeLogin {} is not a date and time", JsonInput::Excerpt(*f)));
         }
     }
     return u;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
@@ -27,12 +28,52 @@ constexpr std::string_view kUserDataKey = "UserData";
 constexpr std::string_view kMergeDataKey = "MergeData";
 constexpr std::string_view kStoreRewardsKey = "StoreRewards";
 
-std::optional<nlohmann::json> ParseStored(std::string_view key, std::optional<std::string>& text) {
+// The first few problems of one record are logged in full, the others only counted: a damaged list
+// of a million entries must not stall the start writing a warning for each.
+constexpr int kMaxNotes = 5;
+// Far more entries than the game ever stores in a list (the board has 15 tiles). Those past it are
+// not read, so a load's work stays bounded whatever the file holds; the whole text is kept aside.
+constexpr size_t kMaxEntries = 1000;
+
+class LoadNotes {
+public:
+    explicit LoadNotes(std::string_view key) : key(key) {}
+    /// One problem; the text follows the quoted key.
+    template <class... A>
+    void Add(fmt::format_string<A...> f, A&&... a) {
+        if (++count <= kMaxNotes) FG_LOG_WARNING("\"{}\"{}", key, fmt::format(f, std::forward<A>(a)...));
+    }
+    /// Logs how many were not written; true when there was any problem.
+    bool Finish() const {
+        if (count > kMaxNotes)
+            FG_LOG_WARNING("\"{}\": {} more problems like these were not listed", key, count - kMaxNotes);
+        return count > 0;
+    }
+
+private:
+    std::string_view key;
+    int count = 0;
+};
+
+// The stored value under `key` when it is JSON of the expected kind; otherwise nothing, with `why`
+// saying what it is instead. `text` is the stored text, nothing when the key is missing.
+std::optional<nlohmann::json> ParseStored(std::string_view key, nlohmann::json::value_t kind,
+                                          std::optional<std::string>& text, std::string& why) {
     text = SaveFile::LoadText(key);
     if (!text) return std::nullopt;
-    nlohmann::json value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    std::optional<nlohmann::json> value = JsonInput::Parse(*text, &why);
+    if (value && value->type() != kind) {
+        why = fmt::format("holds a JSON {}, not {}", value->type_name(), nlohmann::json(kind).type_name());
+        return std::nullopt;
+    }
     return value;
+}
+
+// Looks at no more than kMaxEntries entries of `list`; a longer list is noted.
+size_t EntriesToRead(const nlohmann::json& list, LoadNotes& notes) {
+    if (list.size() <= kMaxEntries) return list.size();
+    notes.Add(" has {} entries; only the first {} are read", list.size(), kMaxEntries);
+    return kMaxEntries;
 }
 
 bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
@@ -50,7 +91,7 @@ bool IsIntIn(const nlohmann::json& obj, const char* key, int min, int max) {
 
 void SaveManager::Start() {
     // Only this component goes: its scene object may carry other services.
-    if (ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent) == InstanceClaim::Refused) return;
+    if (!ClaimSceneInstance(instance, this, InstanceClash::DestroyNewcomerComponent)) return;
     if (!isInit) {
         isInit = true;
         userData = LoadUserData();
@@ -88,81 +129,88 @@ bool SaveManager::KeepAside(std::string_view key, const std::string& text, std::
 
 UserData SaveManager::LoadUserData() {
     std::optional<std::string> text;
-    std::optional<nlohmann::json> value = ParseStored(kUserDataKey, text);
+    std::string why;
+    std::optional<nlohmann::json> value =
+        ParseStored(kUserDataKey, nlohmann::json::value_t::object, text, why);
     if (!text) return UserData();
-    if (!value || !value->is_object()) {
-        KeepAside(kUserDataKey, *text, "cannot be read, the game starts with a new player record");
+    if (!value) {
+        KeepAside(kUserDataKey, *text,
+                  fmt::format("cannot be read (it {}), the game starts with a new player record", why));
         return UserData();
     }
     std::vector<std::string> repairs;
     UserData data = UserData::FromSave(*value, repairs);
-    for (const std::string& r : repairs) FG_LOG_WARNING("\"UserData\": {}; the new-player value is used", r);
-    if (!repairs.empty()) KeepAside(kUserDataKey, *text, "had entries that were repaired");
+    LoadNotes notes(kUserDataKey);
+    for (const std::string& r : repairs) notes.Add(": {}; the new-player value is used", r);
+    if (notes.Finish()) KeepAside(kUserDataKey, *text, "had entries that were repaired");
     return data;
 }
 
 std::vector<MergableData> SaveManager::LoadMergeData() {
     std::optional<std::string> text;
-    std::optional<nlohmann::json> value = ParseStored(kMergeDataKey, text);
+    std::string why;
+    std::optional<nlohmann::json> value =
+        ParseStored(kMergeDataKey, nlohmann::json::value_t::array, text, why);
     if (!text) {
         std::vector<MergableData> board = DefaultBoard();
         SaveFile::Save(kMergeDataKey, board);
         return board;
     }
-    if (!value || !value->is_array()) {
+    if (!value) {
         // The unreadable board is kept aside before the default board takes its key.
-        if (KeepAside(kMergeDataKey, *text, "cannot be read, the board starts as on a first launch")) {
+        if (KeepAside(kMergeDataKey, *text,
+                      fmt::format("cannot be read (it {}), the board starts as on a first launch", why))) {
             SaveFile::Save(kMergeDataKey, DefaultBoard());
         }
         return DefaultBoard();
     }
     std::vector<MergableData> board;
     std::set<std::pair<int, int>> taken;
-    bool dropped = false;
-    for (size_t i = 0; i < value->size(); ++i) {
+    LoadNotes notes(kMergeDataKey);
+    for (size_t i = 0, n = EntriesToRead(*value, notes); i < n; ++i) {
         const nlohmann::json& e = (*value)[i];
         bool ok = e.is_object() && IsIntIn(e, "row", 0, GridSize::boardRows - 1) &&
                   IsIntIn(e, "col", 0, GridSize::boardCols - 1) && IsIntIn(e, "value", 0, kMaxUnitLevel) &&
                   IsIntIn(e, "type", 0, 1);
         if (!ok) {
-            FG_LOG_WARNING("\"MergeData\"[{}] {} is not a unit on the board; dropped", i, e.dump());
-            dropped = true;
+            notes.Add("[{}] {} is not a unit on the board; dropped", i, JsonInput::Excerpt(e));
             continue;
         }
         MergableData unit = e.get<MergableData>();
         if (!taken.insert({unit.row, unit.col}).second) {
-            FG_LOG_WARNING("\"MergeData\"[{}] {} stands on a taken tile; dropped", i, e.dump());
-            dropped = true;
+            notes.Add("[{}] {} stands on a taken tile; dropped", i, JsonInput::Excerpt(e));
             continue;
         }
         board.push_back(unit);
     }
-    if (dropped) KeepAside(kMergeDataKey, *text, "had entries that were dropped");
+    if (notes.Finish()) KeepAside(kMergeDataKey, *text, "had entries that were dropped");
     return board;
 }
 
 PackReward::RewardList SaveManager::LoadStoredReward() {
     std::optional<std::string> text;
-    std::optional<nlohmann::json> value = ParseStored(kStoreRewardsKey, text);
+    std::string why;
+    std::optional<nlohmann::json> value =
+        ParseStored(kStoreRewardsKey, nlohmann::json::value_t::array, text, why);
     PackReward::RewardList list;
     if (!text) return list;
-    if (!value || !value->is_array()) {
-        KeepAside(kStoreRewardsKey, *text, "cannot be read, no rewards are waiting");
+    if (!value) {
+        KeepAside(kStoreRewardsKey, *text,
+                  fmt::format("cannot be read (it {}), no rewards are waiting", why));
         return list;
     }
-    bool dropped = false;
-    for (size_t i = 0; i < value->size(); ++i) {
+    LoadNotes notes(kStoreRewardsKey);
+    for (size_t i = 0, n = EntriesToRead(*value, notes); i < n; ++i) {
         const nlohmann::json& e = (*value)[i];
         bool ok = e.is_object() && IsIntIn(e, "type", 0, 1) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max()) &&
                   IsIntIn(e, "id", 0, kMaxUnitLevel) && IsIntIn(e, "typeAttack", 0, 1);
         if (!ok) {
-            FG_LOG_WARNING("\"StoreRewards\"[{}] {} is not a unit grant; dropped", i, e.dump());
-            dropped = true;
+            notes.Add("[{}] {} is not a unit grant; dropped", i, JsonInput::Excerpt(e));
             continue;
         }
         list.push_back(std::make_shared<PackReward::Reward>(e.get<PackReward::Reward>()));
     }
-    if (dropped) KeepAside(kStoreRewardsKey, *text, "had entries that were dropped");
+    if (notes.Finish()) KeepAside(kStoreRewardsKey, *text, "had entries that were dropped");
     return list;
 }
 
@@ -252,23 +300,22 @@ void SaveManager::CheckSummon(int level, TypeAttack kind, const std::function<vo
 void SaveManager::ClaimReward(const PackReward& pack) {
     PackReward::RewardList units;
     bool paidCoins = false;
-    {
-        // The claim flag the caller has just set and every coin of the pack reach the file together,
-        // before anything is granted: a crash can then neither pay the pack twice nor lose the flag.
-        StorageBatch batch;
-        SaveUserData();
-        CurrencyManager* wallet = CurrencyManager::Instance.Get();
-        for (const PackReward::Reward& r : pack.rewards) {
-            if (r.type == PackReward::RewardType::coin) {
-                if (!wallet) {
-                    FG_LOG_ERROR("no wallet, {} coins of a reward are not paid", r.amount);
-                    continue;
-                }
-                wallet->ChangeCoinValue(r.amount, true);
-                paidCoins = true;
-            } else {
-                units.push_back(std::make_shared<PackReward::Reward>(r));
+    // The claim flag the caller has just set, every coin of the pack and every unit of it (as a
+    // waiting reward, until it lands on the board) reach the file together: a crash can then
+    // neither pay the pack twice nor lose the flag or a unit.
+    StorageBatch batch;
+    SaveUserData();
+    CurrencyManager* wallet = CurrencyManager::Instance.Get();
+    for (const PackReward::Reward& r : pack.rewards) {
+        if (r.type == PackReward::RewardType::coin) {
+            if (!wallet) {
+                FG_LOG_ERROR("no wallet, {} coins of a reward are not paid", r.amount);
+                continue;
             }
+            wallet->ChangeCoinValue(r.amount, true);
+            paidCoins = true;
+        } else {
+            units.push_back(std::make_shared<PackReward::Reward>(r));
         }
     }
     if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
@@ -278,6 +325,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
         for (const auto& u : units) StoreMergableData(u);
         return;
     }
+    // The board saves them as waiting rewards inside this call, then places them.
     grantUnits.Raise(units);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
@@ -32,7 +33,7 @@ bool IsAllowedAddress(const std::string& url) {
 }  // namespace
 
 void SheetDataManager::Awake() {
-    if (ClaimSceneInstance(Instance, this) == InstanceClaim::Refused) return;
+    if (!ClaimSceneInstance(Instance, this)) return;
     if (!gameDataConfig) gameDataConfig = DesignData::Load();
     if (!source) source = DesignData::LoadSource();
     // Not awaited: the import runs while the loading scene goes on; it stops with this object.
@@ -99,12 +100,18 @@ Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, doub
 }
 
 std::optional<std::vector<GSheetData>> SheetDataManager::ParseSheets(const std::string& body) {
-    nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-    FG_FAIL_IF_RETURN(value.is_discarded(), std::nullopt,
-                      "the body is not JSON; the built-in design data is used");
-    FG_FAIL_IF_RETURN(!value.is_array(), std::nullopt,
-                      "the body is a JSON {}, not an array of sheets; the built-in design data is used",
-                      value.type_name());
+    std::string why;
+    std::optional<nlohmann::json> parsed = JsonInput::Parse(body, &why);
+    if (!parsed) {
+        FG_LOG_ERROR("the body {}; the built-in design data is used", why);
+        return std::nullopt;
+    }
+    const nlohmann::json& value = *parsed;
+    if (!value.is_array()) {
+        FG_LOG_ERROR("the body is a JSON {}, not an array of sheets; the built-in design data is used",
+                     value.type_name());
+        return std::nullopt;
+    }
     std::vector<GSheetData> sheets;
     for (size_t i = 0; i < value.size(); ++i) {
         const nlohmann::json& sheet = value[i];

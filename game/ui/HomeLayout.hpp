@@ -1,5 +1,5 @@
 #pragma once
-// The home scene's backdrop: the board with a monster and a robot, and the current level.
+// The home scene's screen over the board and the battle: the current level.
 namespace fg {
 
 class GameObject;

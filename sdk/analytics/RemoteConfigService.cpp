@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/io/HttpRequest.hpp"
@@ -102,6 +103,20 @@ void SimulatedRemoteConfig::Apply(const Outcome& o, const std::function<void(Tas
     if (done) done(result);
 }
 
+std::optional<nlohmann::json> SimulatedRemoteConfig::ParseAnswer(std::string_view body) {
+    std::string why;
+    std::optional<nlohmann::json> values = JsonInput::Parse(body, &why);
+    if (!values) {
+        FG_LOG_WARNING("the server's answer {}", why);
+        return std::nullopt;
+    }
+    if (!values->is_object()) {
+        FG_LOG_WARNING("the server's answer is not a JSON object");
+        return std::nullopt;
+    }
+    return values;
+}
+
 void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::function<void(TaskOutcome)> done) {
     ++fetchCount;
     if (!scripted.empty()) {
@@ -129,13 +144,10 @@ void SimulatedRemoteConfig::FetchAsync(double /*cacheExpirationSeconds*/, std::f
                 FG_LOG_WARNING("fetch from {} failed: {}", url, r.error);
                 o.kind = Outcome::Kind::Failure;
             } else {
-                auto body = nlohmann::json::parse(r.body, nullptr, false);
-                if (!body.is_object()) {
-                    FG_LOG_WARNING("the server's answer is not a JSON object");
+                if (std::optional<nlohmann::json> values = ParseAnswer(r.body))
+                    o.values = std::move(*values);
+                else
                     o.kind = Outcome::Kind::Failure;
-                } else {
-                    o.values = std::move(body);
-                }
             }
         }
         self->Apply(o, k);

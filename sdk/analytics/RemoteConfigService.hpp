@@ -8,10 +8,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace fg {
 
@@ -79,6 +79,9 @@ public:
         timeout = timeoutSeconds;
     }
     void Script(Outcome o) { scripted.push_back(std::move(o)); }
+    /// A server's answer read as its values: a JSON object; nothing (the reason logged) for text
+    /// that is not JSON, nests too deep or is not an object.
+    static std::optional<nlohmann::json> ParseAnswer(std::string_view body);
     const std::map<std::string, nlohmann::json>& Defaults() const { return defaults; }
     int fetchCount = 0;
 

@@ -43,8 +43,9 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         ::operator delete(::operator new(16));
         ASSERT_GT(test::Allocations(), probe) << "the counting allocator is not in use";
 
-        // The ad stand-ins answer now and then (a load, a retry after a miss); such a frame logs
-        // what arrived and is not a steady one. Every other frame must not allocate.
+        // The service stand-ins work now and then (an ad load asked for, answered, retried after
+        // a miss): such a frame logs what arrived or changes the routines waiting on the clock,
+        // and is not a steady one. Every other frame must not allocate.
         LogCapture log;
         constexpr int kFrames = 300;
         int steadyFrames = 0;
@@ -52,15 +53,18 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         std::string eventFrames;
         for (int i = 0; i < kFrames; ++i) {
             const size_t linesBefore = log.Lines().size();
+            const size_t waitsBefore = engine.PendingWaitCount();
             const long before = test::Allocations();
             engine.Step();
             const long n = test::Allocations() - before;
-            if (log.Lines().size() == linesBefore) {
+            if (log.Lines().size() != linesBefore) {
+                eventFrames += log.Lines().back().text + "\n";
+            } else if (engine.PendingWaitCount() != waitsBefore) {
+                eventFrames += "frame " + std::to_string(i) + ": the waits changed\n";
+            } else {
                 ++steadyFrames;
                 allocatedInSteadyFrames += n;
                 if (n > 0) eventFrames += "frame " + std::to_string(i) + " allocated " + std::to_string(n) + "\n";
-            } else {
-                eventFrames += log.Lines().back().text + "\n";
             }
         }
         EXPECT_GE(steadyFrames, kFrames * 9 / 10) << "frames with events:\n" << eventFrames;

@@ -31,6 +31,27 @@ for row in "${bad_flags[@]}"; do
     grep -q -F -- "$want" <<< "$out" || fail "'$args': the message does not mention '$want': $out"
 done
 
+# Bad pointer scripts: "script text | text the message must contain".
+bad_scripts=(
+    "600 down 160|line 1"
+    "# a comment\n1 down 160 1250|line 2"
+    "600 press 160 1250|line 1"
+    "600 up 2000 1250|line 1"
+    "600 up 160 1250 extra|line 1"
+)
+for row in "${bad_scripts[@]}"; do
+    script="$work/bad.pointer"
+    printf '%b\n' "${row%%|*}" > "$script"
+    want=${row#*|}
+    data=$(mktemp -d -p "$work")
+    out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$data" --pointer-script "$script" 2>&1)
+    rc=$?
+    [ "$rc" = 2 ] || { fail "pointer script '${row%%|*}': exit $rc, not 2"; continue; }
+    grep -q -F -- "$want" <<< "$out" || fail "pointer script '${row%%|*}': no '$want' in: $out"
+done
+out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$work" --pointer-script "$work/none.pointer" 2>&1)
+[ $? = 2 ] && grep -q -F "cannot read" <<< "$out" || fail "a missing pointer script: $out"
+
 # A data folder that cannot be made (a file is in the way) stops the run with a message.
 touch "$work/a-file"
 out=$(timeout 60 "$bin" --headless --frames 1 --data-dir "$work/a-file/data" 2>&1)

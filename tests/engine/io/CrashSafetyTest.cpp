@@ -36,6 +36,9 @@ std::string Payload(int seq) {
 [[noreturn]] void WriteForever(const std::filesystem::path& dataDir, int seq) {
     Log::SetConsole(false);
     if (!Storage::Open(dataDir)) _exit(2);
+    // The last round may have been killed between "k" and "n": complete that pair first, or a kill
+    // before this round's first "n" would leave "n" two behind "k".
+    if (seq > 0) Prefs::SetInt("n", seq - 1);
     for (;; ++seq) {
         if (!SaveFile::Save("k", {{"seq", seq}, {"payload", Payload(seq)}})) _exit(3);
         Prefs::SetInt("n", seq);

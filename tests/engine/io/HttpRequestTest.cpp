@@ -9,6 +9,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -210,6 +211,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAddressCase{"ZeroTimeOut", "file:///etc/hostname", 0, "bad time-out"},
                       BadAddressCase{"NanTimeOut", "file:///etc/hostname", std::nan(""), "bad time-out"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Reading a named pipe or a device would block the frame thread inside libcurl: only a regular
+// file is read, and anything else fails before the request starts.
+TEST_F(HttpRequestTest, FileAddressesThatAreNotRegularFilesFailAtOnce) {
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "folder.json");
+    const std::pair<std::string, const char*> cases[] = {
+        {"file://" + (dir / "pipe.json").string(), "named pipe"},
+        {"file://" + (dir / "folder.json").string(), "folder"},
+        {"file:///dev/zero", "a device, not a file"},
+    };
+    for (const auto& [url, error] : cases) {
+        auto request = HttpRequest::Start(url, 5);
+        EXPECT_TRUE(request->Done()) << url;
+        EXPECT_FALSE(request->Response().ok) << url;
+        EXPECT_NE(request->Response().error.find(error), std::string::npos) << request->Response().error;
+    }
+}
 
 TEST_F(HttpRequestTest, FileAddressesHonourTheBodyCap) {
     iotest::WriteBytes(dir / "big.json", std::string(5000, 'x'));

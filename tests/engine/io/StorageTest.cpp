@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,11 +29,12 @@ protected:
 
     std::filesystem::path DbPath() const { return dir / "save.db"; }
 
+    // The copies put aside, whatever the word in their name.
     std::vector<std::filesystem::path> AsideFiles() const {
         std::vector<std::filesystem::path> found;
         for (auto& entry : std::filesystem::directory_iterator(dir.Path())) {
             std::string name = entry.path().filename().string();
-            if (name.rfind("save.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            if (name.rfind("save.db.", 0) == 0 && name.find("-wal") == std::string::npos &&
                 name.find("-shm") == std::string::npos)
                 found.push_back(entry.path());
         }
@@ -97,6 +99,8 @@ struct BadFileCase {
     const char* name;
     // Writes the bad database at `db` (made without Storage, so nothing of ours touches it).
     void (*make)(const std::filesystem::path& db);
+    // How the name of the copy put aside begins.
+    const char* asidePrefix = "save.db.corrupt-";
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) {
@@ -119,6 +123,70 @@ void MakeWithSql(const std::filesystem::path& db, const char* sql) {
 
 void MakeForeignSchema(const std::filesystem::path& db) {
     MakeWithSql(db, "CREATE TABLE prefs(name TEXT, score INTEGER); INSERT INTO prefs VALUES('x', 1);");
+}
+
+// A valid database of some other program: its tables, none of ours.
+void MakeForeignDatabase(const std::filesystem::path& db) {
+    MakeWithSql(db, "CREATE TABLE contacts(name TEXT, phone TEXT); INSERT INTO contacts VALUES('Ada', '1');");
+}
+
+void MakeOneByte(const std::filesystem::path& db) {
+    WriteBytes(db, "x");
+}
+
+void MakeShortHeader(const std::filesystem::path& db) {
+    WriteBytes(db, "SQLite format");
+}
+
+// Rewrites b-tree page `page` of the file's bytes as an empty index leaf: no cells, the content
+// area at the page end. The index then lost all its entries while the table keeps its rows.
+void EmptyIndexPage(std::string& bytes, size_t page, size_t pageSize) {
+    std::string emptyLeaf(pageSize, '\0');
+    emptyLeaf[0] = 0x0A;
+    emptyLeaf[5] = static_cast<char>(pageSize >> 8);
+    emptyLeaf[6] = static_cast<char>(pageSize & 0xff);
+    bytes.replace((page - 1) * pageSize, pageSize, emptyLeaf);
+}
+
+// Our own save whose key index lost its entries while the table kept its rows, which a structural
+// check alone finds sound. A lookup through it
+// misses the board, and an insert through it would add a second row under the same key.
+void MakeStaleIndex(const std::filesystem::path& db) {
+    MakeWithSql(db,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);"
+                "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, json TEXT NOT NULL);"
+                "INSERT INTO save_values VALUES('MergeData', '[{\"row\":1}]'), ('UserData', '{}');"
+                "PRAGMA user_version = 1;");
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(raw,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                           "WHERE name = 'sqlite_autoindex_save_values_1'",
+                           -1, &st, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const size_t page = static_cast<size_t>(sqlite3_column_int(st, 0));
+    const size_t pageSize = static_cast<size_t>(sqlite3_column_int(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    std::string bytes = ReadBytes(db);
+    ASSERT_GE(bytes.size(), page * pageSize);
+    EmptyIndexPage(bytes, page, pageSize);
+    WriteBytes(db, bytes);
+
+    // The fixture shows the damage it is meant to: the quick check passes, the lookup misses.
+    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT 1 FROM save_values WHERE key = 'MergeData'", -1, &st, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
 }
 
 void MakeNewerSchema(const std::filesystem::path& db) {
@@ -152,6 +220,7 @@ TEST_P(StorageBadFileTest, IsMovedAsideIntactAndAFreshDatabaseStarts) {
 
     auto aside = AsideFiles();
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].filename().string().rfind(GetParam().asidePrefix, 0), 0u) << aside[0];
     EXPECT_EQ(ReadBytes(aside[0]), original);
     EXPECT_EQ(cap.Count(LogLevel::Error, DbPath().string()), 1);
     EXPECT_EQ(cap.Count(LogLevel::Error, aside[0].string()), 1);
@@ -159,12 +228,16 @@ TEST_P(StorageBadFileTest, IsMovedAsideIntactAndAFreshDatabaseStarts) {
     ExpectWorkingDatabase();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StorageBadFileTest,
-                         ::testing::Values(BadFileCase{"Garbage", MakeGarbage},
-                                           BadFileCase{"ForeignSchema", MakeForeignSchema},
-                                           BadFileCase{"NewerSchema", MakeNewerSchema},
-                                           BadFileCase{"DamagedPages", MakeDamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StorageBadFileTest,
+    ::testing::Values(BadFileCase{"Garbage", MakeGarbage}, BadFileCase{"OneByte", MakeOneByte},
+                      BadFileCase{"ShortHeader", MakeShortHeader},
+                      BadFileCase{"ForeignSchema", MakeForeignSchema},
+                      BadFileCase{"ForeignDatabase", MakeForeignDatabase, "save.db.foreign-"},
+                      BadFileCase{"NewerSchema", MakeNewerSchema, "save.db.newer-version-"},
+                      BadFileCase{"DamagedPages", MakeDamagedPages},
+                      BadFileCase{"StaleIndex", MakeStaleIndex}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StorageTest, AnEmptyFileIsANewDatabaseNotADamagedOne) {
     WriteBytes(DbPath(), "");
@@ -264,6 +337,38 @@ TEST_F(StorageTest, AFolderInTheWayOfTheDatabaseIsLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(DbPath() / "inside"));
     EXPECT_TRUE(AsideFiles().empty());
     EXPECT_GE(cap.Count(LogLevel::Error, DbPath().string()), 1);
+}
+
+// Opening a named pipe would wait for a writer for ever, with no frame running.
+TEST_F(StorageTest, ANamedPipeInTheWayOfTheDatabaseIsLeftAloneWithoutWaiting) {
+    ASSERT_EQ(mkfifo(DbPath().c_str(), 0600), 0);
+    LogCapture cap;
+    EXPECT_FALSE(Storage::Open(dir.Path()));
+    EXPECT_TRUE(std::filesystem::is_fifo(DbPath()));
+    EXPECT_TRUE(AsideFiles().empty());
+    EXPECT_EQ(cap.Count(LogLevel::Error, "named pipe"), 1);
+}
+
+// Damage that comes while the game runs passes the check at open: even then a key never gets a
+// second row, because a write finds its row through the table itself.
+TEST_F(StorageTest, AWriteNeverAddsASecondRowWhenTheIndexLostItsEntries) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    ASSERT_TRUE(SaveFile::SaveText("MergeData", "first"));
+    ASSERT_EQ(
+        sqlite3_exec(Storage::Connection(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const int page =
+        std::stoi(Pragma("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_save_values_1'"));
+    const int pageSize = std::stoi(Pragma("PRAGMA page_size"));
+    std::string bytes = ReadBytes(DbPath());
+    EmptyIndexPage(bytes, static_cast<size_t>(page), static_cast<size_t>(pageSize));
+    WriteBytes(DbPath(), bytes);
+    sqlite3_db_release_memory(Storage::Connection());  // the next statements read the damaged page
+    ASSERT_EQ(Pragma("SELECT count(*) FROM save_values WHERE key = 'MergeData'"), "0");
+
+    SaveFile::SaveText("MergeData", "second");
+    EXPECT_EQ(Pragma("SELECT count(*) FROM save_values NOT INDEXED WHERE key = 'MergeData'"), "1");
+    EXPECT_EQ(Pragma("SELECT json FROM save_values NOT INDEXED WHERE key = 'MergeData'"), "second");
 }
 
 TEST_F(StorageTest, AFileInTheWayOfTheDataFolderFailsTheOpen) {

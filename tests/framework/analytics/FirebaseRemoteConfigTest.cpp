@@ -1,10 +1,10 @@
-#include "framework/analytics/FirebaseRemoteConfig.hpp"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
 #include "engine/io/Prefs.hpp"
+#include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "tests/framework/analytics/AnalyticsFixture.hpp"
 
 using namespace fg;
@@ -161,16 +161,52 @@ TEST(FirebaseRemoteConfigTest, ServerFileIsFetchedThroughTheHttpClient) {
     ASSERT_TRUE(run.h.StepUntil([] { return FirebaseRemoteConfig::minLevelShowAd == 6; }, 60));
 }
 
+// Each bad answer is a failed fetch, logged, and the game goes on with what it had. A value nested
+// deeper than any stack once crashed the formatting of it as text; a named pipe froze the frame.
 TEST(FirebaseRemoteConfigTest, UnreadableServerAnswerIsAFailedFetch) {
+    // Within the size limit of an answer, and far deeper than any stack.
+    const std::string deep = std::string(120000, '[') + std::string(120000, ']');
+    const struct {
+        const char* name;
+        const char* file;  // "pipe" and "folder" make one of those at the server's address
+        std::string body;
+        const char* warning;
+    } cases[] = {
+        {"not JSON", "remote.json", "not json", "is not valid JSON"},
+        {"a value nested too deep", "remote.json", "{\"minLevelShowAd\": " + deep + "}",
+         "deeper than 64 levels"},
+        {"a named pipe", "pipe", "", "a named pipe, not a file"},
+        {"a folder", "folder", "", "a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        test::AnalyticsRun run(dir.Path());
+        auto file = dir / "remote.json";
+        if (std::string(c.file) == "pipe")
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        else if (std::string(c.file) == "folder")
+            std::filesystem::create_directories(file);
+        else
+            std::ofstream(file) << c.body;
+        run.remote->SetServer("file://" + file.string());
+        run.CreateManager();
+        ASSERT_TRUE(run.h.StepUntil([&] { return !run.bannerCalls.empty(); }, 60));
+        EXPECT_EQ(run.h.log.Count(LogLevel::Info, "Fetch failed for unknown reason"), 1);
+        EXPECT_GE(run.h.log.Count(LogLevel::Warning, c.warning), 1);
+        EXPECT_EQ(FirebaseRemoteConfig::minLevelShowAd, 2);
+    }
+}
+
+// A value is outside text of any length: the warning shows only its beginning.
+TEST(FirebaseRemoteConfigTest, ALongBadValueIsLoggedAsAShortExcerpt) {
     test::TempDir dir;
     test::AnalyticsRun run(dir.Path());
-    auto file = dir / "remote.json";
-    std::ofstream(file) << "not json";
-    run.remote->SetServer("file://" + file.string());
+    run.remote->Script({Kind::Success, {{"interstitialAd_Interval", std::string(300000, 'x')}}, {}});
     run.CreateManager();
-    ASSERT_TRUE(run.h.StepUntil([&] { return !run.bannerCalls.empty(); }, 60));
-    EXPECT_EQ(run.h.log.Count(LogLevel::Info, "Fetch failed for unknown reason"), 1);
-    EXPECT_EQ(FirebaseRemoteConfig::minLevelShowAd, 2);
+    run.h.Step(6);
+    EXPECT_EQ(run.h.log.Count(LogLevel::Warning, "is not a number"), 1);
+    for (const LogLine& line : run.h.log.Lines()) EXPECT_LT(line.text.size(), 300u);
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ TEST(SceneInstanceTest, ASecondCopyIsMetAsItsRuleSays) {
         SCOPED_TRACE(c.name);
         test::EngineHarness h;
         Service* first = GameObject::Create("first")->AddComponent<Service>();
-        EXPECT_EQ(ClaimSceneInstance(Service::instance, first, c.clash), InstanceClaim::Recorded);
-        EXPECT_EQ(ClaimSceneInstance(Service::instance, first, c.clash), InstanceClaim::AlreadyRecorded);
+        EXPECT_TRUE(ClaimSceneInstance(Service::instance, first, c.clash));
+        EXPECT_TRUE(ClaimSceneInstance(Service::instance, first, c.clash))
+            << "recording it again changes nothing";
         GameObject* second = GameObject::Create("second");
         Service* copy = second->AddComponent<Service>();
         Ref<GameObject> secondRef(second);
         Ref<Service> copyRef(copy);
-        EXPECT_EQ(ClaimSceneInstance(Service::instance, copy, c.clash),
-                  c.newcomerRecorded ? InstanceClaim::Recorded : InstanceClaim::Refused);
+        EXPECT_EQ(ClaimSceneInstance(Service::instance, copy, c.clash), c.newcomerRecorded);
         h.Step();
         EXPECT_EQ(Service::instance.Get(), c.newcomerRecorded ? copy : first);
         EXPECT_EQ(static_cast<bool>(secondRef), c.newcomerObjectLives);

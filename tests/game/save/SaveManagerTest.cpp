@@ -295,6 +295,61 @@ TEST(SaveManagerTest, BadEntriesOfAReadableSaveAreDroppedAndMissingSkillsAdded) 
     EXPECT_TRUE(SaveFile::KeyExists("MergeData.corrupt-20240301-100000"));
 }
 
+// Nested far deeper than any stack allows: printing or copying it once crashed every start, so the
+// player could never play again. It is refused at the parse, kept aside and replaced.
+TEST(SaveManagerTest, ValuesNestedTooDeepAreKeptAsideAndTheGameStarts) {
+    DataWorld world(false);
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    const std::string deepObject = "{\"currency\": " + deep + "}";
+    SaveFile::SaveText("UserData", deepObject);
+    SaveFile::SaveText("MergeData", "[" + deep + "]");
+    SaveFile::SaveText("StoreRewards", deep);
+    world.Launch();
+    const std::string stamp = "20240301-100000";
+    EXPECT_EQ(world.save->userData.currency.coin, 750);
+    EXPECT_EQ(world.save->listMergables, SaveManager::DefaultBoard());
+    EXPECT_TRUE(world.save->storeRewards.empty());
+    EXPECT_EQ(SaveFile::LoadText("UserData.corrupt-" + stamp), deepObject);
+    EXPECT_EQ(SaveFile::LoadText("MergeData.corrupt-" + stamp), "[" + deep + "]");
+    EXPECT_EQ(SaveFile::LoadText("StoreRewards.corrupt-" + stamp), deep);
+    EXPECT_EQ(world.harness->log.Count(LogLevel::Error, "deeper than 64 levels"), 3);
+    for (const LogLine& line : world.harness->log.Lines()) EXPECT_LT(line.text.size(), 1000u) << line.text;
+}
+
+// A million bad entries: a handful of warnings and one count, not a line each; and a load reads no
+// more of a list than a save could ever need.
+TEST(SaveManagerTest, HugeBadListsWriteFewWarningsAndAreReadOnlyInPart) {
+    DataWorld world(false);
+    std::string rewards = "[";
+    for (int i = 0; i < 1000000; ++i) rewards += i ? ",0" : "0";
+    rewards += "]";
+    SaveFile::SaveText("StoreRewards", rewards);
+    nlohmann::json grant = {{"type", 1}, {"amount", 1}, {"id", 2}, {"typeAttack", 0}};
+    SaveFile::Save("MergeData", nlohmann::json::array());
+    nlohmann::json skills = nlohmann::json::array();
+    for (int i = 0; i < 5000; ++i) skills.push_back({{"name", "x"}, {"level", "bad"}});
+    SaveFile::Save("UserData", {{"skillSaveDatas", skills}});
+    world.Launch();
+
+    const auto& log = world.harness->log;
+    EXPECT_TRUE(world.save->storeRewards.empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"StoreRewards\"["), 4);  // and the length note
+    EXPECT_EQ(log.Count(LogLevel::Warning, "has 1000000 entries; only the first 1000 are read"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"StoreRewards\": 996 more problems like these were not listed"),
+              1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"UserData\": 996 more problems"), 1);
+    EXPECT_LE(log.Lines().size(), 40u);
+    EXPECT_EQ(SaveFile::LoadText("StoreRewards.corrupt-20240301-100000"), rewards);
+
+    // Good entries past the limit are not read either: the text is kept aside whole.
+    nlohmann::json many = nlohmann::json::array();
+    for (int i = 0; i < 1500; ++i) many.push_back(grant);
+    SaveFile::Save("StoreRewards", many);
+    world.Relaunch();
+    EXPECT_EQ(world.save->storeRewards.size(), 1000u);
+    EXPECT_EQ(SaveFile::LoadText("StoreRewards.corrupt-20240301-100000-2"), many.dump());
+}
+
 TEST(SaveManagerTest, ALaterSaveManagerRemovesOnlyItself) {
     DataWorld world;
     GameObject* other = GameObject::Create("Second");

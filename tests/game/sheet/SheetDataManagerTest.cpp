@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -121,14 +122,26 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         std::string url;  // empty: the test server
         const char* error;
     };
+    // Outside files that once crashed or froze the start: a cell nested deeper than any stack, a
+    // named pipe (reading it waits for ever) and a folder.
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir / "folder.json");
+    const std::string deepCell =
+        "[{\"GoogleSheetData\": [[" + std::string(200000, '[') + std::string(200000, ']') + "]]}]";
     const Case cases[] = {
+        {"a cell nested 200000 levels deep", 200, deepCell, 0, 400, "", "deeper than 64 levels"},
+        {"a named pipe", 200, "", 0, 400, "file://" + (dir / "pipe.json").string(),
+         "a named pipe, not a file"},
+        {"a folder", 200, "", 0, 400, "file://" + (dir / "folder.json").string(), "a folder, not a file"},
         {"a not-found status", 404, "[]", 0, 400, "", "status 404"},
         {"a server error with a spreadsheet body", 500, test::SheetBody().dump(), 0, 400, "", "status 500"},
-        {"a sign-in page", 200, "<html>sign in</html>", 0, 400, "", "the body is not JSON"},
+        {"a sign-in page", 200, "<html>sign in</html>", 0, 400, "", "the body is not valid JSON"},
         {"an object instead of sheets", 200, "{\"error\": \"quota\"}", 0, 400, "", "not an array of sheets"},
         {"a time-out", 200, "[]", 1500, 0.3, "", "failed"},
         {"nobody listening", 200, "", 0, 400, "http://127.0.0.1:1/sheet", "failed"},
-        {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet", "not an https:// address"},
+        {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet",
+         "not an https:// address"},
         {"no address at all", 200, "", 0, 400, "-", "not an https:// address"},
         {"a missing file", 200, "", 0, 400, "file:///nonexistent/sheet.json", "failed"},
     };

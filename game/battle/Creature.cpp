@@ -1,0 +1,192 @@
+#include "game/battle/Creature.hpp"
+
+#include <cmath>
+
+#include "engine/animation/TrackEntry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "framework/battle/HealthBar.hpp"
+#include "framework/battle/HealthBarSpawner.hpp"
+#include "framework/pool/UnitAddressable.hpp"
+#include "game/battle/ActionHolderSO.hpp"
+#include "game/battle/AnimControl.hpp"
+#include "game/battle/BattleLayers.hpp"
+#include "game/battle/CharacterExtension.hpp"
+#include "game/battle/Movement.hpp"
+#include "game/battle/TeamController.hpp"
+#include "game/core/GameController.hpp"
+#include "game/data/ConfigSO.hpp"
+#include "game/data/ObjectStatSO.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+
+namespace fg {
+namespace {
+
+constexpr float kNoTarget = 100000;
+constexpr float kBarOffset = 2;
+constexpr float kNumberHeight = 1.5f;
+
+float PlanarDistance(Vec3 a, Vec3 b) {
+    float dx = a.x - b.x, dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+const ObjectStat* StatsRow(int id) {
+    SheetDataManager* sheet = SheetDataManager::Instance.Get();
+    auto stats = sheet ? sheet->objectStats() : nullptr;
+    if (!stats || id < 0 || static_cast<size_t>(id) >= stats->stats.size()) return nullptr;
+    return &stats->stats[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+void Creature::Awake() {
+    trans = &transform();
+    if (!movement) movement = gameObject().GetComponent<Movement>();
+    collider = gameObject().GetComponent<Collider2D>();
+}
+
+void Creature::Start() {
+    trans = &transform();
+}
+
+void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
+    isDead = false;
+    isCC = false;
+    CharacterExtension::GetEffectHandler(*this).Clear();
+    target.Reset();
+    if (anim) {
+        anim->isRunning = false;
+        anim->isIdling = false;
+        anim->SetSkin(isEnemy);
+        anim->Idle();
+    }
+    transform().SetParent(parent, true);
+    stat = StatsRow(id);
+    if (!stat) Log::Errorf("{}: unit kind {} has no stats row; it fights with none", gameObject().name(), id);
+    if (actionHolder) actionHolder = actionHolder->InitNew(this);
+    if (HealthBarSpawner* spawner = HealthBarSpawner::Instance.Get()) {
+        if (HealthBar* bar = spawner->GetHealthBar()) {
+            TeamController* team = teamController.Get();
+            bar->SetUp(this, team ? team->healBarColor : Color::White(), kBarOffset);
+            hb = bar;
+        }
+    }
+    currentHp = GetMaxHealth();
+    const GameController* gc = GameController::instance.Get();
+    if (movement) movement->SetUp(gc && gc->configSO ? gc->configSO->movementSpeed : 10.0f);
+    if (collider) {
+        collider->SetCollisionFilter(isEnemy ? BattleLayers::enemyUnits : BattleLayers::playerUnits, 0xFFFF);
+        collider->SetEnabled(true);
+    }
+    transform().SetLocalPosition({localPosition.x, localPosition.y, 0});
+    Active();
+}
+
+void Creature::Update() {
+    if (isDead || isCC || !GameController::IsPlaying()) return;
+    if (actionHolder && actionHolder->isActivating) return;
+    Objector* current = target.Get();
+    if (!current || current->isDead) {
+        GetNearestTarget();
+        if (!target) return;
+    }
+    ActionToTarget();
+}
+
+void Creature::GetNearestTarget() {
+    target.Reset();
+    TeamController* team = teamController.Get();
+    TeamController* foes = team ? team->other.Get() : nullptr;
+    if (!foes || foes->IsDeadAll()) return;
+    float best = kNoTarget;
+    Creature* found = nullptr;
+    const Vec3 here = transform().position();
+    for (const Ref<Creature>& ref : foes->armyLists) {
+        Creature* c = ref.Get();
+        if (!c || c->isDead) continue;
+        float d = PlanarDistance(c->transform().position(), here);
+        if (d < best) {
+            best = d;
+            found = c;
+        }
+    }
+    distanceToTarget = best;
+    if (found) target = found;
+}
+
+void Creature::ActionToTarget() {
+    Objector* foe = target.Get();
+    if (!foe) return;
+    const Vec3 there = foe->transform().position();
+    const Vec3 here = transform().position();
+    distanceToTarget = PlanarDistance(there, here);
+    if (actionHolder && actionHolder->IsWithinRange(distanceToTarget)) {
+        actionHolder->GetListAttackCanUse(distanceToTarget);
+        bool can = actionHolder->CanAction(this);
+        if (movement) movement->Stop();
+        if (can)
+            actionHolder->Action(this);
+        else if (anim)
+            anim->Idle();
+        return;
+    }
+    Vec3 d = there - here;
+    float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    Vec2 dir = len <= 0.00001f ? Vec2{0, 0} : Vec2{d.x / len, d.y / len};
+    if (movement) movement->Move(dir);
+    if (anim) anim->Running();
+}
+
+void Creature::VisualHit(int finalDmg, Transform* /*hitTrans*/, bool isCrit) {
+    if (currentHp <= 0) Dead();
+    TeamController* team = teamController.Get();
+    Color color = team ? team->healTextColor : Color::White();
+    ShowDamageNumber(finalDmg, isCrit, kNumberHeight, &color);
+}
+
+void Creature::Dead() {
+    if (isDead) return;
+    if (movement) movement->Stop();
+    auto entry = anim ? anim->Anim("Die", false, 0) : nullptr;
+    if (collider) collider->SetEnabled(false);
+    if (entry)
+        dieDone = entry->Complete.Connect([this](TrackEntry&) { OnDead(); });
+    else
+        Log::Errorf("{}: no skeleton to play \"Die\"; the death is reported at once", gameObject().name());
+    if (HealthBar* bar = hb.Get()) bar->Deactive();
+    onUpdateHp.DisconnectAll();
+    hb.Reset();
+    isDead = true;
+    if (!entry) OnDead();
+}
+
+void Creature::OnDead() {
+    dieDone.Disconnect();
+    actionOnDead.Raise(this);
+    Deactive();
+}
+
+void Creature::Deactive() {
+    if (!gameObject().activeInHierarchy()) return;
+    gameObject().SetActive(false);
+    actionOnDead.DisconnectAll();
+    if (HealthBar* bar = hb.Get()) bar->Deactive();
+    onUpdateHp.DisconnectAll();
+    hb.Reset();
+    if (UnitAddressable* pool = UnitAddressable::instance.Get())
+        pool->Recal(this);
+    else
+        Log::Errorf("{}: no battle-unit pool to go back to", gameObject().name());
+}
+
+void Creature::Fight() {
+    if (HealthBar* bar = hb.Get()) bar->Active();
+}
+
+void Creature::SetSize(float size) {
+    transform().SetLocalScale({size, size, size});
+}
+
+}  // namespace fg

@@ -1,0 +1,28 @@
+#include "game/battle/PlayerController.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "framework/core/SceneInstance.hpp"
+#include "game/battle/CharacterExtension.hpp"
+#include "game/battle/ComboHit.hpp"
+#include "game/battle/Objector.hpp"
+#include "game/core/GameController.hpp"
+
+namespace fg {
+
+void PlayerController::Awake() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
+
+void PlayerController::OnArmyDead(Creature* /*creature*/) {
+    GameController* gc = GameController::instance.Get();
+    if (IsDeadAll() && gc && gc->isPlaying) gc->Lose();
+}
+
+void PlayerController::Attack(Objector* target, const ComboHit* hit) {
+    if (!hit || !target) return;
+    CharacterEffectHandler& effects = CharacterExtension::GetEffectHandler(*target);
+    for (const GameStatusEffect& e : hit->listEffects) e.Apply(effects);
+    if (hit->damage != 0) target->Hurt(hit->damage < 0 ? 0 : hit->damage, &gameObject());
+}
+
+}  // namespace fg

@@ -1,0 +1,9 @@
+#pragma once
+// A component the designers attach to some shot templates; it does nothing of its own.
+#include "engine/core/Component.hpp"
+
+namespace fg {
+
+class ProjectileHammer : public Component {};
+
+}  // namespace fg

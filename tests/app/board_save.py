@@ -1,0 +1,41 @@
+"""The board in a save database the game has created.
+
+  board_save.py seed DB          two equal level-2 monsters side by side on (0, 0) and (0, 1),
+                                 and a few other units, so that a scripted drag can merge them
+  board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
+"""
+import json
+import sqlite3
+import sys
+
+SEEDED = [
+    {"row": 0, "col": 0, "value": 2, "type": 0},
+    {"row": 0, "col": 1, "value": 2, "type": 0},
+    {"row": 0, "col": 4, "value": 0, "type": 1},
+    {"row": 1, "col": 2, "value": 5, "type": 1},
+    {"row": 2, "col": 3, "value": 7, "type": 0},
+]
+
+
+def main(mode, path):
+    db = sqlite3.connect(path)
+    with db:
+        if mode == "seed":
+            db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(SEEDED),))
+            if db.total_changes != 1:
+                sys.exit("the save has no board to replace")
+            return
+        row = db.execute("SELECT json FROM save_values WHERE key = 'MergeData'").fetchone()
+    if row is None:
+        sys.exit("the save has no board")
+    board = {(u["row"], u["col"]): (u["value"], u["type"]) for u in json.loads(row[0])}
+    expected = {(0, 1): (3, 0), (0, 4): (0, 1), (1, 2): (5, 1), (2, 3): (7, 0)}
+    if board != expected:
+        sys.exit(f"the saved board after the drag is {board}, not the merged {expected}")
+    print("board merged: a level-3 monster on (0, 1), (0, 0) empty")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] not in ("seed", "check-merged"):
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2])
