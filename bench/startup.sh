@@ -9,8 +9,11 @@
 # spread too. Usage:
 #   bench/startup.sh [BIN] [RUNS] [extra game arguments...]
 # Environment: SDL_RENDER_DRIVER (software, opengl, ...) is passed on to the game; FRAMES
-# (default 600) is the length of a run, FG_PROBE_FROM / FG_PROBE_TO (default 350 / 550; frames before the first one with something to show are not presented) the
-# steady stretch.
+# (default 600) is the length of a run; FG_PROBE_FROM / FG_PROBE_TO (default 350 / 550) are the
+# presents between which a steady frame is counted (the frames before the first one with
+# something to show are not presented). At present FG_PROBE_TO the memory is split into the
+# mapped files (libraries, the driver's among them), the anonymous memory and, of that, the heap
+# in use (our sprites' textures and sounds, and whatever the libraries allocate).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-build/ci/fangsgears}
@@ -46,7 +49,7 @@ run "$@"  # warm-up: file cache, and the save exists as on any later launch
 for i in $(seq "$runs"); do
     run "$@"
     cat "$work/run.txt" >> "$work/all.txt"
-    printf 'run %d: %s\n' "$i" "$(grep -v '^frames=' "$work/run.txt" | tr '\n' ' ')"
+    printf 'run %d: %s\n' "$i" "$(grep -v '^frames=\|^steady_' "$work/run.txt" | tr '\n' ' ')"
 done
 
 field() { sed -n "s/^$1=//p" "$work/all.txt"; }
@@ -54,3 +57,5 @@ echo "binary:            $bin ($(field renderer | sort -u | tr '\n' ' ')renderer
 echo "first frame (ms):  median $(field first_frame_ms | median)  (min $(field first_frame_ms | sort -g | head -1), max $(field first_frame_ms | sort -g | tail -1))"
 echo "peak RSS (MiB):    median $(field peak_rss_kib | median | awk '{printf "%.1f", $1/1024}')"
 echo "allocs per frame:  median $(field allocs_per_frame | median)  (presents ${FG_PROBE_FROM:-350}-${FG_PROBE_TO:-550}, whole process)"
+mib() { median | awk '{printf "%.1f", $1/1024}'; }
+echo "steady memory:     RSS $(field steady_rss_kib | mib) MiB = mapped files $(field steady_file_kib | mib) + anonymous $(field steady_anon_kib | mib) (heap in use $(field steady_heap_kib | mib))"
