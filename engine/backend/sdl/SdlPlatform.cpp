@@ -27,7 +27,8 @@ constexpr LogTag kLogTag{"sdl"};
 // asked for only when one exists. SDL_RENDER_DRIVER (or LIBGL_ALWAYS_SOFTWARE) still chooses.
 bool GpuLikely() {
 #if defined(__linux__) && !defined(__ANDROID__)
-    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && *driver) return true;
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && *driver)
+        return SDL_strcasecmp(driver, "software") != 0;
     if (const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0') return false;
     for (const char* node : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/nvidia0"})
         if (access(node, F_OK) == 0) return true;
