@@ -15,6 +15,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "sdk/ads/SimulatedMediationSdk.hpp"
 #include "tests/testkit/TempDir.hpp"
 #include "tests/testkit/WindowGame.hpp"
 
@@ -32,6 +33,11 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
     {
         test::WindowGame game(dir.Path());
         ASSERT_TRUE(game.Ready());
+        // Every ad fills at the first try, so the ad stand-in has no misses to retry and goes
+        // quiet once its formats are loaded.
+        auto* ads = dynamic_cast<SimulatedMediationSdk*>(&MediationSdk::Current());
+        ASSERT_NE(ads, nullptr);
+        ads->settings().fillRate = 1;
         ASSERT_TRUE(game.StepToHome()) << "the home scene did not load";
         Engine& engine = game.Get();
 
@@ -44,8 +50,15 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         ASSERT_GT(test::Allocations(), probe) << "the counting allocator is not in use";
 
         // The service stand-ins work now and then (an ad load asked for, answered, retried after
-        // a miss): such a frame logs what arrived or changes the routines waiting on the clock,
-        // and is not a steady one. Every other frame must not allocate.
+        // a miss): such a frame logs what arrived, asks for a load or changes the routines waiting
+        // on the clock, and is not a steady one. Every other frame must not allocate.
+        auto loadRequests = [ads] {
+            int n = 0;
+            for (MaxAdFormat f : {MaxAdFormat::Interstitial, MaxAdFormat::Rewarded, MaxAdFormat::AppOpen,
+                                  MaxAdFormat::Banner})
+                n += ads->LoadRequestCount(f);
+            return n;
+        };
         LogCapture log;
         constexpr int kFrames = 300;
         int steadyFrames = 0;
@@ -54,6 +67,7 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         for (int i = 0; i < kFrames; ++i) {
             const size_t linesBefore = log.Lines().size();
             const size_t waitsBefore = engine.PendingWaitCount();
+            const int loadsBefore = loadRequests();
             const long before = test::Allocations();
             engine.Step();
             const long n = test::Allocations() - before;
@@ -61,6 +75,8 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
                 eventFrames += log.Lines().back().text + "\n";
             } else if (engine.PendingWaitCount() != waitsBefore) {
                 eventFrames += "frame " + std::to_string(i) + ": the waits changed\n";
+            } else if (loadRequests() != loadsBefore) {
+                eventFrames += "frame " + std::to_string(i) + ": an ad load was asked for\n";
             } else {
                 ++steadyFrames;
                 allocatedInSteadyFrames += n;
