@@ -1,7 +1,7 @@
 #pragma once
-// Builds every sound the game plays, by name, from its own synthesizer: no sound files. Effects are
-// small and built together at start; a music loop takes longer and is built the first time it is
-// asked for. Each clip is built once and then handed out again.
+// Builds every sound the game plays, by name, from its own synthesizer: no sound files. Get builds
+// a clip the first time it is asked for and then hands the same one out again; Make builds one
+// for a caller that keeps it (the game's clips are made that way, when first played).
 //
 // Clip names: the ten effects under the names the game passes ("clickSFX", "throwSFX", "hitSFX",
 // "dieSFX", "throwHitSFX", "atttackSFX", "wheelSfx", "mergeSfx", "unlockUnitSfx", "freezeSfx"), the
