@@ -43,6 +43,7 @@ struct Options {
     std::string screenshot;
     bool testScreen = false;
     std::string pointerScript;
+    bool battleDemo = false;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -81,6 +82,7 @@ int RunApp(int argc, char** argv) {
     cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address");
     cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
+    cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
     cli.add_option(
         "--pointer-script", o.pointerScript,
         "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
@@ -135,7 +137,7 @@ int RunApp(int argc, char** argv) {
         BuildTestScreen(testList);
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
-        StartGame({o.headless, dataDir, o.sheetUrl, o.remoteConfig});
+        StartGame({o.headless, dataDir, o.sheetUrl, o.remoteConfig, o.battleDemo});
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");
     engine.Run(o.frames);

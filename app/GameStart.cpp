@@ -53,7 +53,7 @@ void StartGame(const GameStartOptions& o) {
     ArtFactory::RegisterAll();
     SetUpServices(o);
     ClipFactory clips;
-    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips)});
+    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo});
     SceneManager::LoadScene(GameScenes::BOOT_SCENE);
 }
 

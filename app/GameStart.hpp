@@ -16,6 +16,8 @@ struct GameStartOptions {
     std::string sheetUrl;
     /// The remote settings: a JSON file or an address; empty: the one in the assets folder.
     std::string remoteConfig;
+    /// Start a small battle in the home scene without the board.
+    bool battleDemo = false;
 };
 
 /// Installs the services, registers the art recipes and the scenes and loads the boot scene.

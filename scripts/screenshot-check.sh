@@ -5,8 +5,13 @@ set -euo pipefail
 bin=${1:-build/ci/fangsgears}
 out=${2:-build/screenshots}
 mkdir -p "$out"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+folders=()
+trap 'rm -rf "${folders[@]}"' EXIT
+fresh() {  # a new data folder: the next run is a first launch
+    data=$(mktemp -d)
+    folders+=("$data")
+}
+fresh
 
 shoot() {  # name, then game arguments
     local name=$1; shift
@@ -16,18 +21,28 @@ shoot() {  # name, then game arguments
 }
 
 # The drawing test screen; the loading screen part-way through its bar (a fresh data folder,
-# so a first launch); the home scene after the hand-over.
+# so a first launch); the home scene after the hand-over, with the buy tutorial of the first
+# launch (only the robot's buy button, its hint, no Play).
 shoot test-screen --test-screen --frames 60
 shoot loading --frames 170
 shoot home --frames 700
 
 # The board from a save with two equal monsters side by side, before and after a scripted mouse
 # drag merges them (the save must show the merge too).
-board=$(mktemp -d)
-trap 'rm -rf "$data" "$board"' EXIT
+fresh
+board=$data
 "$bin" --headless --frames 30 --data-dir "$board" --log-level off
 python3 tests/app/board_save.py seed "$board/save.db"
-data=$board
 shoot board --frames 500
 shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
 python3 tests/app/board_save.py check-merged "$board/save.db"
+# A battle in full swing: both sides, shots in flight, health bars and damage numbers.
+shoot battle --battle-demo --frames 620
+
+# A first launch played with the mouse: the tutorial's robot bought, a unit dragged, Play. The
+# board mid-battle (the battle screen's Home button, units fighting from their tiles), then the
+# result screen with its multiplier wheel once the level is won.
+fresh
+shoot first-battle --frames 1000 --pointer-script tests/app/first-battle.pointer
+fresh
+shoot first-result --frames 3000 --pointer-script tests/app/first-battle.pointer

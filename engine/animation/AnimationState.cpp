@@ -6,6 +6,7 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/FreeListAllocator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
@@ -46,7 +47,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
         Log::Errorf("skeleton '{}': no animation '{}'", data ? data->name : std::string("(no data)"), name);
         placeholder.name = name;
     }
-    auto entry = std::make_shared<TrackEntry>(data, clip, std::move(placeholder), track, loop, CurrentFrame());
+    auto entry = std::allocate_shared<TrackEntry>(FreeListAllocator<TrackEntry>(), data, clip,
+                                                  std::move(placeholder), track, loop, CurrentFrame());
     if (tracks.size() <= static_cast<size_t>(track)) tracks.resize(static_cast<size_t>(track) + 1);
     if (auto& old = tracks[static_cast<size_t>(track)]) {
         old->ended = true;

@@ -73,6 +73,13 @@ public:
         Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
     }
+    /// Calls `f` with every component of type T (those GetComponents lists) without building a
+    /// list; `f` must not add or remove components of this object.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying) f(*t);
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components)

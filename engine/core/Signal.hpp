@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FreeListAllocator.hpp"
+
 namespace fg {
 
 namespace detail {
@@ -70,7 +72,7 @@ class Signal<void(A...)> {
 public:
     using Handler = std::function<void(A...)>;
 
-    Signal() : core(std::make_shared<Core>()) {}
+    Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
@@ -78,44 +80,57 @@ public:
     ScopedConnection Connect(Handler h) { return ScopedConnection(ConnectForever(std::move(h))); }
     /// Adds a handler that stays until disconnected through the returned token.
     Connection ConnectForever(Handler h) {
-        auto next = std::make_shared<std::vector<Slot>>(*core->slots);
+        if (!core) core = std::allocate_shared<Core>(FreeListAllocator<Core>());
         uint64_t id = ++core->nextId;
-        next->push_back({id, std::move(h)});
-        core->slots = std::move(next);
+        core->Writable().push_back({id, std::move(h)});
         return Connection(core, id);
     }
     void Disconnect(Connection& c) { c.Disconnect(); }
-    void DisconnectAll() { core->slots = std::make_shared<std::vector<Slot>>(); }
+    void DisconnectAll() {
+        if (core) core->Writable().clear();
+    }
 
     /// Calls every handler connected when the raise starts.
     void Raise(A... args) const {
+        if (!core || !core->slots || core->slots->empty()) return;
         auto snapshot = core->slots;  // shares the list; edits during the raise copy it
         for (const Slot& s : *snapshot) s.fn(args...);
     }
     void operator()(A... args) const { Raise(args...); }
-    size_t Count() const { return core->slots->size(); }
-    bool Empty() const { return core->slots->empty(); }
+    size_t Count() const { return core && core->slots ? core->slots->size() : 0; }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Slot {
         uint64_t id;
         Handler fn;
     };
+    // The list is shared with the raises that are walking it; an edit copies it only while one
+    // is, so connecting and disconnecting outside a raise reuses the list's storage.
+    // Cores and lists come from the engine's free lists: entries of a skeleton's clips are made
+    // and dropped with every attack, each with its own notices.
+    using SlotList = std::vector<Slot, FreeListAllocator<Slot>>;
     struct Core : detail::SignalCore {
-        std::shared_ptr<std::vector<Slot>> slots = std::make_shared<std::vector<Slot>>();
+        std::shared_ptr<SlotList> slots;
         uint64_t nextId = 0;
+        SlotList& Writable() {
+            if (!slots)
+                slots = std::allocate_shared<SlotList>(FreeListAllocator<SlotList>());
+            else if (slots.use_count() > 1)
+                slots = std::allocate_shared<SlotList>(FreeListAllocator<SlotList>(), *slots);
+            return *slots;
+        }
         void Disconnect(uint64_t id) override {
-            auto& v = *slots;
-            for (size_t i = 0; i < v.size(); ++i) {
-                if (v[i].id != id) continue;
-                auto next = std::make_shared<std::vector<Slot>>(v);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                slots = std::move(next);
+            if (!slots) return;
+            for (size_t i = 0; i < slots->size(); ++i) {
+                if ((*slots)[i].id != id) continue;
+                auto& v = Writable();
+                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     };
-    std::shared_ptr<Core> core;
+    std::shared_ptr<Core> core;  // made at the first connection
 };
 
 }  // namespace fg

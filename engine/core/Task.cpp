@@ -1,11 +1,20 @@
 #include "engine/core/Task.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/FreeListAllocator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
 namespace detail {
+
+void* PromiseBase::operator new(std::size_t size) {
+    return FreeListAcquire(size);
+}
+
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    FreeListRelease(frame, size);
+}
 
 void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
     if (p.exception) {
@@ -28,7 +37,7 @@ void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
 
 void RegisterRoot(std::coroutine_handle<> root, PromiseBase& p, Ref<GameObject> owner, bool bound,
                   Ref<Component> starter) {
-    auto ctx = std::make_shared<RoutineContext>();
+    auto ctx = std::allocate_shared<RoutineContext>(FreeListAllocator<RoutineContext>());
     ctx->owner = owner;
     ctx->bound = bound;
     ctx->startedByComponent = static_cast<bool>(starter);

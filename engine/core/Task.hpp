@@ -46,6 +46,11 @@ struct RoutineContext {
 namespace detail {
 
 struct PromiseBase {
+    /// Coroutine frames come from the free lists (FreeListAllocator.hpp): a steady game (a
+    /// battle's attacks, hits and pool requests) reuses the frames of finished routines.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     std::coroutine_handle<> continuation;
     std::shared_ptr<RoutineContext> ctx;
     std::exception_ptr exception;

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.hpp"
 
+#include <box2d/b2_timer.h>
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.hpp"
@@ -7,6 +8,16 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/ITriggerHandler.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+
+// Box2D times every island of every step for its profile, which the game never reads. Bodies that
+// touch only through triggers are islands of their own, so a battle's units and shots made that
+// profiling (a clock read per island and phase) a fifth of a step. The library calls its timer
+// through its symbol table, so these empty definitions take the place of its own.
+b2Timer::b2Timer() {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
 
 namespace fg {
 namespace {
@@ -166,7 +177,10 @@ void Physics2D::Notify(Collider2D& self, Collider2D& other, uint32_t selfSerial,
     // call, and walk a snapshot of the handlers.
     auto bothInWorld = [&] { return self.InWorld(selfSerial) && other.InWorld(otherSerial); };
     if (!bothInWorld()) return;
-    std::vector<Ref<Component>> handlers;
+    // One scratch list for every notice: delivery never nests, and a battle's hits stay off
+    // the heap.
+    std::vector<Ref<Component>>& handlers = handlerScratch;
+    handlers.clear();
     for (const auto& c : self.gameObject().Components())
         if (dynamic_cast<ITriggerHandler*>(c.get())) handlers.emplace_back(c.get());
     for (const Ref<Component>& ref : handlers) {

@@ -23,6 +23,7 @@ class b2World;
 namespace fg {
 
 class Collider2D;
+class Component;
 class GameObject;
 class Rigidbody2D;
 
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<Listener> listener;
     std::vector<ContactEvent> pending;
     std::vector<ContactEvent> delivering;
+    std::vector<Ref<Component>> handlerScratch;
 };
 
 }  // namespace fg

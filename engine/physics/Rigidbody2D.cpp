@@ -54,7 +54,7 @@ void Rigidbody2D::CreateBody() {
     b->SetFixedRotation(frozen);
     b->SetLinearVelocity(B2(storedVelocity));
     b->SetAngularVelocity(storedAngularVelocity * kDegToRad);
-    for (Collider2D* c : gameObject().GetComponents<Collider2D>()) c->Rebuild();
+    gameObject().ForEachComponent<Collider2D>([](Collider2D& c) { c.Rebuild(); });
     ApplyMass();
 }
 
@@ -68,7 +68,7 @@ void Rigidbody2D::DestroyBody() {
         if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) c->ForgetFixture();
     Physics2D::Get().DestroyBody(link);
     // Colliders that stay go static when this component is being destroyed, or wait for the body.
-    for (Collider2D* c : gameObject().GetComponents<Collider2D>()) c->Rebuild();
+    gameObject().ForEachComponent<Collider2D>([](Collider2D& c) { c.Rebuild(); });
 }
 
 void Rigidbody2D::ApplyMass() {

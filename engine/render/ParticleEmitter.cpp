@@ -36,13 +36,22 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// Self first, then children depth first, inactive ones too; walked in place, since the effect
+// pool asks every pooled effect whether it still plays at every request.
+template <class F>
+void ForEachInSubtree(const GameObject& go, F& f) {
+    for (const auto& c : go.Components())
+        if (auto* e = dynamic_cast<ParticleEmitter*>(c.get())) f(*e);
+    for (Transform* child : go.transform().Children()) ForEachInSubtree(child->gameObject(), f);
+}
+
 template <class F>
 void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
     if (!withChildren) {
         f(const_cast<ParticleEmitter&>(self));
         return;
     }
-    for (ParticleEmitter* e : self.gameObject().GetComponentsInChildren<ParticleEmitter>(true)) f(*e);
+    ForEachInSubtree(self.gameObject(), f);
 }
 
 }  // namespace

@@ -181,8 +181,14 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         handle = Assets::LoadTemplate((*set.refs)[key]);
         (**set.ops)[key] = handle;
     }
-    auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
-    co_await loaded;
+    if ((*set.status)[key] == kLoaded && handle.IsDone()) {
+        // Loaded already: still answered at the next task pass, never inside the call; a plain
+        // pass wait spares the poll (and its captures) that a load in flight needs.
+        co_await Yield();
+    } else {
+        auto loaded = WaitUntil([self, handle] { return !self || handle.IsDone(); });
+        co_await loaded;
+    }
     if (!self) {
         Log::Warningf("a pool was destroyed while a request for key {} waited; the request is dropped", key);
         co_return nullptr;

@@ -44,7 +44,11 @@ const ObjectStat* StatsRow(int id) {
 void Creature::Awake() {
     trans = &transform();
     if (!movement) movement = gameObject().GetComponent<Movement>();
-    collider = gameObject().GetComponent<Collider2D>();
+}
+
+Collider2D* Creature::Collider() {
+    if (!collider) collider = gameObject().GetComponent<Collider2D>();
+    return collider;
 }
 
 void Creature::Start() {
@@ -66,6 +70,9 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     stat = StatsRow(id);
     if (!stat) Log::Errorf("{}: unit kind {} has no stats row; it fights with none", gameObject().name(), id);
     if (actionHolder) actionHolder = actionHolder->InitNew(this);
+    // A creature set up again without leaving play first gives its old bar back.
+    if (HealthBar* old = hb.Get()) old->Deactive();
+    hb.Reset();
     if (HealthBarSpawner* spawner = HealthBarSpawner::Instance.Get()) {
         if (HealthBar* bar = spawner->GetHealthBar()) {
             TeamController* team = teamController.Get();
@@ -76,9 +83,9 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     currentHp = GetMaxHealth();
     const GameController* gc = GameController::instance.Get();
     if (movement) movement->SetUp(gc && gc->configSO ? gc->configSO->movementSpeed : 10.0f);
-    if (collider) {
-        collider->SetCollisionFilter(isEnemy ? BattleLayers::enemyUnits : BattleLayers::playerUnits, 0xFFFF);
-        collider->SetEnabled(true);
+    if (Collider2D* own = Collider()) {
+        own->SetCollisionFilter(isEnemy ? BattleLayers::enemyUnits : BattleLayers::playerUnits, 0xFFFF);
+        own->SetEnabled(true);
     }
     transform().SetLocalPosition({localPosition.x, localPosition.y, 0});
     Active();
@@ -150,7 +157,7 @@ void Creature::Dead() {
     if (isDead) return;
     if (movement) movement->Stop();
     auto entry = anim ? anim->Anim("Die", false, 0) : nullptr;
-    if (collider) collider->SetEnabled(false);
+    if (Collider2D* own = Collider()) own->SetEnabled(false);
     if (entry)
         dieDone = entry->Complete.Connect([this](TrackEntry&) { OnDead(); });
     else

@@ -61,6 +61,8 @@ public:
     void Update() override;
 
 private:
+    // Looked up on first use: a fresh copy is set up before it ever wakes.
+    Collider2D* Collider();
     Collider2D* collider = nullptr;
     ScopedConnection dieDone;
 };

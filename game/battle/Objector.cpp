@@ -81,8 +81,11 @@ void Objector::ShowDamageNumber(int finalDmg, bool isCrit, float height, const C
     const Color c = colored ? *color : Color::White();
     pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = GameController::CurrentMatch(),
                                     finalDmg, isCrit, height, colored, c](PooledEffect* item) {
+        // A number for a unit that left play (its board unit went, or an earlier match) is not
+        // shown; a dying unit's is.
         Objector* unit = self.Get();
-        if (!unit || match != GameController::CurrentMatch()) return;
+        if (!unit || !unit->gameObject().activeInHierarchy() || match != GameController::CurrentMatch())
+            return;
         auto* number = dynamic_cast<EffectAbstract*>(item);
         if (!number) {
             Log::Error("the damage number template is not an effect");

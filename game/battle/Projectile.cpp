@@ -19,7 +19,11 @@ namespace fg {
 
 void Projectile::Awake() {
     if (!rb) rb = gameObject().GetComponent<Rigidbody2D>();
-    collider = gameObject().GetComponent<Collider2D>();
+}
+
+Collider2D* Projectile::Collider() {
+    if (!collider) collider = gameObject().GetComponent<Collider2D>();
+    return collider;
 }
 
 void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const ComboHit> h) {
@@ -27,11 +31,11 @@ void Projectile::SetUp(Vec2 fromPos, Creature* creature, std::shared_ptr<const C
     owner = creature;
     if (rb) rb->SetVelocity({0, 0});
     transform().SetPosition({fromPos.x, fromPos.y, 0});
-    if (collider) {
+    if (Collider2D* mine = Collider()) {
         const Collider2D* own = creature ? creature->gameObject().GetComponent<Collider2D>() : nullptr;
         const uint16_t ownSide = own ? static_cast<uint16_t>(own->categoryBits() & BattleLayers::units) : 0;
-        collider->SetCollisionFilter(BattleLayers::projectiles,
-                                     static_cast<uint16_t>(BattleLayers::units & ~ownSide));
+        mine->SetCollisionFilter(BattleLayers::projectiles,
+                                 static_cast<uint16_t>(BattleLayers::units & ~ownSide));
     }
     Active();
 }

@@ -40,6 +40,8 @@ protected:
     Vec2 Force(Vec2 dir) const;
 
 private:
+    // Looked up on first use: a fresh copy is set up before it ever wakes.
+    Collider2D* Collider();
     std::shared_ptr<const ComboHit> hit;
     Collider2D* collider = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
@@ -11,6 +12,8 @@
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "framework/core/PanelManager.hpp"
+#include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/HomeBackdrop.hpp"
@@ -20,7 +23,14 @@
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/HomeLayout.hpp"
+#include "game/ui/HomePanel.hpp"
+#include "game/ui/HomePanelLayout.hpp"
+#include "game/ui/HudLayout.hpp"
 #include "game/ui/LoadingLayout.hpp"
+#include "game/ui/PlayPanel.hpp"
+#include "game/ui/PlayPanelLayout.hpp"
+#include "game/ui/ResultPanel.hpp"
+#include "game/ui/ResultPanelLayout.hpp"
 
 namespace fg {
 namespace {
@@ -55,12 +65,31 @@ void BuildLoading(const GameSceneSettings& settings) {
     });
 }
 
-void BuildHome() {
+void BuildHome(const GameSceneSettings& settings) {
     auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
+    // The demo is the scene's battle part alone: no board, and nothing of the home screen
+    // covers the field.
+    if (settings.battleDemo) {
+        BattleSceneSetup::Build();
+        GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
+        return;
+    }
     gc->mergeController = BoardSceneSetup::Build();
     BattleSceneSetup::Build();
-    HomeLayout screen = HomeLayout::Build();
-    screen.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(screen.level);
+
+    HomeLayout level = HomeLayout::Build();
+    level.canvas->AddComponent<HomeBackdrop>()->levelLabel = Ref<UILabel>(level.level);
+
+    // The screens, each with its own layout; the manager gives each its one-time PostInit.
+    GameObject* screens = UIBuilder::Canvas("ScreenCanvas", 10);
+    GameObject* results = UIBuilder::Canvas("ResultCanvas", 30);
+    auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
+    manager->panels = {Ref<Panel>(HomePanelLayout::Build(screens)), Ref<Panel>(PlayPanelLayout::Build(screens)),
+                       Ref<Panel>(ResultPanelLayout::Build(results))};
+
+    HudLayout::Hud hud = HudLayout::Build();
+    gc->coinPanelObj = hud.coinPanel;
+    gc->loading = hud.loadingCover;
 }
 
 }  // namespace
@@ -73,7 +102,7 @@ void GameScenes::Register(const GameSceneSettings& settings) {
     GameLoader::isMatchControllerReady = [] { return GameController::instance.Get() != nullptr; };
     SceneManager::Register(BOOT_SCENE, BuildBoot);
     SceneManager::Register(std::string(GameUtility::LOAD_SCENE), [settings] { BuildLoading(settings); });
-    SceneManager::Register(std::string(GameUtility::HOME_SCENE), BuildHome);
+    SceneManager::Register(std::string(GameUtility::HOME_SCENE), [settings] { BuildHome(settings); });
 }
 
 }  // namespace fg

@@ -11,6 +11,8 @@ struct GameSceneSettings {
     std::string sheetUrl;
     /// The game's sounds; without it the sound manager is left out (silent).
     std::shared_ptr<const class SoundPrefab> sounds;
+    /// Start a small battle in the home scene without the board.
+    bool battleDemo = false;
 };
 
 class GameScenes {

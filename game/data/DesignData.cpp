@@ -55,6 +55,14 @@ std::shared_ptr<GameDataConfigSO> DesignData::Load() {
     } catch (const std::exception& e) {
         FG_LOG_ERROR("{}/GameDataConfig.json is malformed: {}", Folder(), e.what());
     }
+    // The shipped layouts get the checks the imported ones get; a faulty one is reported here,
+    // and its faulty enemies are skipped when the level is played.
+    const auto& levels = holder->levelData->levelDatas;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        std::string error;
+        if (!LevelDataSO::CheckLevel(levels[i], error))
+            Log::Errorf("design data: built-in level {}: {}", i + 1, error);
+    }
     return holder;
 }
 

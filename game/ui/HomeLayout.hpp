@@ -1,5 +1,5 @@
 #pragma once
-// The home scene's screen over the board and the battle: the current level.
+// The home scene's level number, at the top of the canvas.
 namespace fg {
 
 class GameObject;

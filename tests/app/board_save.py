@@ -1,7 +1,8 @@
 """The board in a save database the game has created.
 
   board_save.py seed DB          two equal level-2 monsters side by side on (0, 0) and (0, 1),
-                                 and a few other units, so that a scripted drag can merge them
+                                 and a few other units, so that a scripted drag can merge them;
+                                 both first-launch tutorials marked as done
   board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
 """
 import json
@@ -24,6 +25,9 @@ def main(mode, path):
             db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(SEEDED),))
             if db.total_changes != 1:
                 sys.exit("the save has no board to replace")
+            # A player past the first-launch tutorials: their overlay would keep the pointer off the board.
+            for key in ("TutBuyMonster", "TutZelmora"):
+                db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', 1)", (key,))
             return
         row = db.execute("SELECT json FROM save_values WHERE key = 'MergeData'").fetchone()
     if row is None:

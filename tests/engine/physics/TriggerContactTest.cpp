@@ -257,4 +257,41 @@ TEST_F(TriggerContactTest, ExceptionInHandlerIsLoggedAndPhysicsGoesOn) {
     EXPECT_GT(shot->transform().position().x, 3.0f);
 }
 
+TEST_F(TriggerContactTest, CollisionFiltersKeepAShotFromItsOwnSide) {
+    struct Case {
+        const char* name;
+        uint16_t shotMask, unitCategory;
+        bool changeAfterCreation;
+        size_t expectedEnters;
+    };
+    const Case cases[] = {
+        {"the mask holds the unit's group", 0x0004, 0x0004, false, 1},
+        {"the mask leaves the unit's group out", 0x0004, 0x0002, false, 0},
+        {"a filter set on a live fixture applies", 0x0004, 0x0002, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* shot = MakeProjectile({0, 0});
+        auto* unit = MakeUnit({3, 0});
+        auto* shotCollider = shot->GetComponent<CircleCollider2D>();
+        auto* unitCollider = unit->GetComponent<BoxCollider2D>();
+        if (!c.changeAfterCreation) {
+            shotCollider->SetCollisionFilter(0x0008, c.shotMask);
+            unitCollider->SetCollisionFilter(c.unitCategory, 0xFFFF);
+        }
+        h.Step();
+        if (c.changeAfterCreation) {
+            shotCollider->SetCollisionFilter(0x0008, c.shotMask);
+            unitCollider->SetCollisionFilter(c.unitCategory, 0xFFFF);
+        }
+        EXPECT_EQ(shotCollider->maskBits(), c.shotMask);
+        shot->GetComponent<Rigidbody2D>()->AddForce({5, 0});
+        h.Step(100);
+        EXPECT_EQ(LogOf(shot).enters.size(), c.expectedEnters);
+        GameObject::Destroy(shot);
+        GameObject::Destroy(unit);
+        h.Step();
+    }
+}
+
 }  // namespace

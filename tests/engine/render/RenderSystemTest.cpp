@@ -119,4 +119,20 @@ TEST_F(RenderSystemTest, SpriteIsPlacedThroughTheCameraAndItsPoseFollowsItsFacin
     EXPECT_FLOAT_EQ(mirrored.rotation, 10);
 }
 
+TEST_F(RenderSystemTest, APivotKeepsItsPointOfTheSpriteOnTheObjectAndMirrorsWithIt) {
+    SpriteRenderer* r = MakeSprite("bar", 0, {1, 2, 0});
+    r->pivot = {0, 0.5f};  // the left end of the sprite sits on the object
+    r->SetSize({2, 1});
+    h.Step();
+    const float left = 540 + 192;  // x = 1 in canvas pixels
+    EXPECT_FLOAT_EQ(RenderSystem::current()->List().Commands().at(0).dest.x, left);
+    r->SetSize({1, 1});  // a bar drains towards its pivot
+    h.Step();
+    EXPECT_FLOAT_EQ(RenderSystem::current()->List().Commands().at(0).dest.x, left);
+    r->transform().SetLocalScale({-1, 1, 1});  // mirrored: the pivot is now the right end
+    h.Step();
+    const DrawCommand& c = RenderSystem::current()->List().Commands().at(0);
+    EXPECT_FLOAT_EQ(c.dest.x + c.dest.width, left);
+}
+
 }  // namespace

@@ -58,4 +58,26 @@ TEST_F(UnitAddressableTest, ACreatureReturnedTwiceIsListedOnceWithAWarning) {
 }
 
 }  // namespace
+TEST_F(UnitAddressableTest, ABoundRequestHandsBackWhatArrivesTooLateAndReportsAFailure) {
+    bool wanted = true;
+    PooledCreature* got = nullptr;
+    pool->GetFor(4, [&] { return wanted; }, [&](PooledCreature* c) { got = c; });
+    wanted = false;  // the requester moved on before the arrival
+    h.Step();
+    EXPECT_EQ(got, nullptr);
+    ASSERT_EQ(pool->stack[4].size(), 1u) << "straight back on the free list";
+    EXPECT_FALSE(pool->stack[4][0]->gameObject().activeSelf());
+
+    wanted = true;
+    pool->GetFor(4, [&] { return wanted; }, [&](PooledCreature* c) { got = c; });
+    h.Step();
+    EXPECT_NE(got, nullptr);
+    EXPECT_TRUE(pool->stack[4].empty());
+
+    int failures = 0;
+    pool->GetFor(99, nullptr, [&](PooledCreature*) { FAIL() << "no template for 99"; }, [&] { ++failures; });
+    h.Step(2);
+    EXPECT_EQ(failures, 1);
+}
+
 }  // namespace fg

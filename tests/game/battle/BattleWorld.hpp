@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/Prefs.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/battle/Creature.hpp"
@@ -14,6 +15,7 @@
 #include "game/core/GameController.hpp"
 #include "game/data/GameDataConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "tests/game/battle/BattleData.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
 namespace fg::test {
@@ -24,17 +26,10 @@ public:
 
     /// Every unit kind with `hp` hit points and `atk` attack unless the test changes `Stats()`.
     explicit BattleWorld(int hp = 100, int atk = 10, uint64_t seed = 1234) : harness(kFrame, seed) {
-        data = std::make_shared<GameDataConfigSO>();
-        data->characterStat = std::make_shared<ObjectStatSO>();
-        data->characterStat->stats.assign(20, ObjectStat{hp, atk, 0});
-        data->levelData = std::make_shared<LevelDataSO>();
-        data->gameConfig = std::make_shared<ConfigSO>();
-        data->gameConfig->movementSpeed = 2;
-        data->gameConfig->projectileSpeed = 8;
-        auto* sheetObj = GameObject::Create("SheetDataManager");
-        sheetObj->SetActive(false);
-        sheetObj->AddComponent<SheetDataManager>()->gameDataConfig = data;
-        sheetObj->SetActive(true);
+        // A win stores the next level; without a save the preference lives on in memory, so
+        // every world starts at level 1 again.
+        Prefs::DeleteKey("CurrentLevel");
+        data = InstallBattleData(hp, atk, 2, 8);
         game = GameObject::Create("GameController")->AddComponent<GameController>();
         auto teams = BattleSceneSetup::Build();
         player = teams.player;

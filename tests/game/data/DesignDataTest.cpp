@@ -3,7 +3,12 @@
 #include <array>
 #include <set>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/testkit/TempDir.hpp"
 #include "game/data/DesignData.hpp"
 #include "game/data/GridSize.hpp"
 #include "framework/core/TypeAttack.hpp"
@@ -144,6 +149,32 @@ TEST_F(ShippedData, EnemiesGrowSmoothlyAndTheEarnedCoinsKeepPace) {
         previous = enemy;
         coins += config().coinRewards[n];
     }
+}
+
+}  // namespace
+}  // namespace fg
+
+namespace fg {
+namespace {
+
+TEST(DesignDataTest, AFaultyBuiltInLayoutIsReported) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir.Path() / "data" / name) << text; };
+    write("GameDataConfig.json",
+          R"({"levelData": "LevelData.json", "characterStat": "ObjectStats.json", "gameConfig": "GameConfig.json"})");
+    write("LevelData.json", R"({"levelDatas": [{"spawnerDatas": [{"id": 0, "xCoord": 0, "yCoord": 0, "size": 1}]},
+                                               {"spawnerDatas": [{"id": 99, "xCoord": 0, "yCoord": 0, "size": 1}]}]})");
+    write("ObjectStats.json", R"({"stats": []})");
+    write("GameConfig.json", "{}");
+    const auto previous = Assets::Root();
+    Assets::SetRoot(dir.Path());
+    LogCapture log;
+    auto data = DesignData::Load();
+    Assets::SetRoot(previous);
+    EXPECT_EQ(data->levelData->levelDatas.size(), 2u);
+    EXPECT_EQ(log.Count("built-in level 2"), 1);
+    EXPECT_EQ(log.Count("built-in level 1"), 0);
 }
 
 }  // namespace

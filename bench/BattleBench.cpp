@@ -1,0 +1,242 @@
+// The standard battle, 64 against 64, through the game's own battle code: creatures from the
+// battle-unit pool with their skeletons, health bars, damage numbers, hit flashes and pooled
+// projectiles on the physics, headless, one fixed step of 0.02 s per frame. Only the stepping is
+// timed. Prints the detail line and the result line of the standard battle, the heap
+// allocations per step, and where a step's time goes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "engine/backend/headless/HeadlessPlatform.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "framework/pool/ProjectileAddressable.hpp"
+#include "game/battle/BattleDemo.hpp"
+#include "game/battle/BattleSceneSetup.hpp"
+#include "game/battle/CharacterExtension.hpp"
+#include "game/battle/Creature.hpp"
+#include "game/battle/EnemyController.hpp"
+#include "game/battle/PlayerController.hpp"
+#include "game/core/GameController.hpp"
+#include "game/data/GameDataConfigSO.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+// GCC inlines the counting replacements into this file's own new and delete and then takes the
+// malloc/free pair inside them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "tests/testkit/CountingAllocator.hpp"
+#pragma GCC diagnostic pop
+#include "tests/game/battle/BattleData.hpp"
+
+using namespace fg;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kMaxSteps = 6000;
+constexpr double kStep = 0.02;
+
+// Where a step's time goes: each probe notes the clock at its point of the frame.
+struct Split {
+    double fixedUpdates = 0, physics = 0, fixedTasks = 0, updates = 0, tasks = 0, render = 0, rest = 0;
+};
+Clock::time_point marks[8];
+enum Mark { kStart, kFixedDone, kPhysicsDone, kUpdateStart, kUpdateDone, kTasksDone, kRenderDone };
+bool probing = false;
+
+struct ProbeBeforePhysics : EngineSystem {
+    void FixedStep(float) override {
+        if (probing) marks[kFixedDone] = Clock::now();
+    }
+    void AfterUpdate() override {
+        if (probing) marks[kUpdateDone] = Clock::now();
+    }
+    void LateStep() override {
+        if (probing) marks[kTasksDone] = Clock::now();
+    }
+};
+struct ProbeAfterPhysics : EngineSystem {
+    void FixedStep(float) override {
+        if (probing) marks[kPhysicsDone] = Clock::now();
+    }
+};
+struct ProbeAfterRender : EngineSystem {
+    void LateStep() override {
+        if (probing) marks[kRenderDone] = Clock::now();
+    }
+};
+// The first component made: its Update opens the update phase.
+struct UpdateProbe : Component {
+    void Update() override {
+        if (probing) marks[kUpdateStart] = Clock::now();
+    }
+};
+
+struct Counts {
+    int meleeHits = 0, shotHits = 0;
+};
+
+struct Battle {
+    std::unique_ptr<Engine> engine;
+    BattleDemo* demo = nullptr;
+    GameController* game = nullptr;
+    Counts counts;
+    std::vector<ScopedConnection> links;
+
+    explicit Battle(uint64_t seed) {
+        Random::InitState(seed);
+        engine = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>(kStep));
+        engine->AddSystem<ProbeBeforePhysics>();
+        engine->AddSystem<Physics2D>(Vec2{0, 0});
+        engine->AddSystem<ProbeAfterPhysics>();
+        engine->AddSystem<EventSystem>();
+        engine->AddSystem<RenderSystem>();
+        engine->AddSystem<ProbeAfterRender>();
+        GameObject::Create("probe")->AddComponent<UpdateProbe>();
+
+        // The standard battle's numbers: 100 hp each, melee 12 damage, shots 10, speed 2,
+        // shots at 8 units per second; ranges 1.2 and 6, cooldowns 1 s and 1.5 s (the templates').
+        auto data = test::InstallBattleData(100, 12, 2, 8);
+        data->characterStat->stats[10] = ObjectStat{100, 10, 0};
+        game = GameObject::Create("GameController")->AddComponent<GameController>();
+        BattleSceneSetup::Build();
+        demo = GameObject::Create("BattleDemo")->AddComponent<BattleDemo>();
+        demo->perSide = 64;
+        demo->firstRow = 14;
+        demo->rowStep = -1.5f;
+        while (!demo->IsRunning()) engine->Step();
+        for (Creature* c : demo->Units()) {
+            int* counter = c->id >= 10 ? &counts.shotHits : &counts.meleeHits;
+            links.push_back(
+                CharacterExtension::GetAttackHandler(*c).onAttack.Connect([counter] { ++*counter; }));
+        }
+    }
+    ~Battle() {
+        links.clear();
+        engine.reset();
+    }
+    bool Running() const { return game->isPlaying; }
+};
+
+struct Result {
+    int steps = 0;
+    double wall = 0;
+    long allocations = 0;
+    Split split;
+};
+
+Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
+    auto* battle = new Battle(seed);
+    Result r;
+    probing = withSplit;
+    const long allocBefore = test::Allocations();
+    const auto t0 = Clock::now();
+    while (battle->Running() && r.steps < kMaxSteps) {
+        if (withSplit) marks[kStart] = Clock::now();
+        battle->engine->Step();
+        ++r.steps;
+        if (withSplit) {
+            auto end = Clock::now();
+            auto d = [](Clock::time_point a, Clock::time_point b) {
+                return std::chrono::duration<double>(b - a).count();
+            };
+            r.split.fixedUpdates += d(marks[kStart], marks[kFixedDone]);
+            r.split.physics += d(marks[kFixedDone], marks[kPhysicsDone]);
+            r.split.fixedTasks += d(marks[kPhysicsDone], marks[kUpdateStart]);
+            r.split.updates += d(marks[kUpdateStart], marks[kUpdateDone]);
+            r.split.tasks += d(marks[kUpdateDone], marks[kTasksDone]);
+            r.split.render += d(marks[kTasksDone], marks[kRenderDone]);
+            r.split.rest += d(marks[kRenderDone], end);
+        }
+    }
+    r.wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    r.allocations = test::Allocations() - allocBefore;
+    probing = false;
+    if (keep)
+        *keep = battle;
+    else
+        delete battle;
+    return r;
+}
+
+const char* PrintDetail(Battle& b, const Result& r) {
+    int alive[2] = {0, 0}, hp[2] = {0, 0};
+    double checksum = 0;
+    for (Creature* c : b.demo->Units()) {
+        const int side = c->teamController == Ref<TeamController>(EnemyController::instance.Get()) ? 1 : 0;
+        if (!c->isDead) {
+            ++alive[side];
+            hp[side] += c->currentHp;
+        }
+        Vec3 p = c->transform().position();
+        checksum += static_cast<double>(p.x) + 3.0 * static_cast<double>(p.y);
+    }
+    int inFlight = 0;
+    if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
+        for (Transform* child : pool->transform().Children())
+            if (child->gameObject().activeSelf()) ++inFlight;
+    const char* winner = alive[0] && !alive[1] ? "player" : alive[1] && !alive[0] ? "enemy" : "draw";
+    std::printf(
+        "detail: alive=%d/%d hp=%d/%d shots=%d shot_hits=%d shots_expired=0 melee_hits=%d in_flight=%d "
+        "pos_checksum=%.6f\n",
+        alive[0], alive[1], hp[0], hp[1], b.counts.shotHits + inFlight, b.counts.shotHits, b.counts.meleeHits,
+        inFlight, checksum);
+    std::printf("steps=%d sim_s=%.2f winner=%s\n", r.steps, r.steps * kStep, winner);
+    return winner;
+}
+
+void BM_StandardBattle(benchmark::State& state) {
+    Log::SetConsole(false);
+    std::vector<Result> runs;
+    const char* winner = "draw";
+    for (auto _ : state) {
+        state.PauseTiming();
+        Battle* kept = nullptr;
+        state.ResumeTiming();
+        runs.push_back(Run(42, false, runs.empty() ? &kept : nullptr));
+        state.PauseTiming();
+        if (kept) {
+            winner = PrintDetail(*kept, runs.back());
+            delete kept;
+        }
+        state.ResumeTiming();
+    }
+    std::vector<double> perStep;
+    for (const Result& r : runs) perStep.push_back(r.wall * 1e6 / r.steps);
+    std::sort(perStep.begin(), perStep.end());
+    const double median = perStep[perStep.size() / 2];
+    const Result& first = runs.front();
+    const double wall = median * first.steps / 1e6;
+    std::printf(
+        "fangsgears-battle: units=128 steps=%d sim_s=%.2f wall_s=%.6f ratio=%.1f us_per_step=%.3f "
+        "winner=%s\n",
+        first.steps, first.steps * kStep, wall, first.steps * kStep / wall, median, winner);
+    std::printf(
+        "fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per "
+        "step\n",
+        runs.size(), median, perStep.front(), perStep.back(),
+        static_cast<double>(first.allocations) / first.steps);
+    Result split = Run(42, true);
+    auto us = [&](double s) { return s * 1e6 / split.steps; };
+    std::printf(
+        "fangsgears-battle split (us/step, probed run): fixed updates %.3f, physics %.3f, fixed-step tasks "
+        "%.3f, "
+        "updates %.3f, tasks and late updates %.3f, render list %.3f, end of frame %.3f\n",
+        us(split.split.fixedUpdates), us(split.split.physics), us(split.split.fixedTasks),
+        us(split.split.updates), us(split.split.tasks), us(split.split.render), us(split.split.rest));
+    state.counters["us_per_step"] = median;
+    state.counters["allocs_per_step"] = static_cast<double>(first.allocations) / first.steps;
+}
+BENCHMARK(BM_StandardBattle)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

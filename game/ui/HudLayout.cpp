@@ -1,0 +1,56 @@
+#include "game/ui/HudLayout.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/UIBuilder.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "engine/ui/UILabel.hpp"
+#include "game/ui/CoinFly.hpp"
+#include "game/ui/CurrencyElement.hpp"
+#include "game/ui/FlyItem.hpp"
+#include "game/ui/UiKit.hpp"
+
+namespace fg {
+
+namespace {
+constexpr int kCoinOrder = 35;
+constexpr int kFlyOrder = 40;
+constexpr int kCoverOrder = 50;
+}  // namespace
+
+HudLayout::Hud HudLayout::Build() {
+    Hud hud;
+    GameObject* coinCanvas = ui::Canvas("CoinCanvas", kCoinOrder);
+    hud.coinPanel = ui::Node("CoinPanel", coinCanvas, {200, 1850}, {330, 96});
+    ui::Image("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
+    UIImage* coinIcon = ui::Image("Icon", hud.coinPanel, {50, 48}, {84, 84}, "coin");
+    UILabel* value = ui::Label("Value", hud.coinPanel, {200, 48}, {230, 80}, "0", 56);
+    value->alignment = TextAlign::Left;
+    // Configured before it wakes: the display reads its label when it is enabled.
+    hud.coinDisplay = UIBuilder::Add<CurrencyElement>(hud.coinPanel, [value](CurrencyElement& e) {
+        e.type = CurrencyType::coin;
+        e.valueTmp = value;
+    });
+
+    GameObject* flyCanvas = ui::Canvas("CoinFlyCanvas", kFlyOrder);
+    hud.coinFly = flyCanvas->AddComponent<CoinFly>();
+    hud.coinFly->fromTrans = ui::Node("FlyFrom", flyCanvas, {540, 1000}, {10, 10});
+    hud.coinFly->toTranss[static_cast<size_t>(CurrencyType::coin)] = &coinIcon->gameObject();
+    hud.coinFly->currencySprites[static_cast<size_t>(CurrencyType::coin)] = "coin";
+    for (int i = 0; i < kFlyIcons; ++i) {
+        UIImage* img = ui::Image("FlyCoin", flyCanvas, {540, 1000}, {72, 72}, "coin");
+        img->raycastTarget = false;
+        auto* item = img->gameObject().AddComponent<FlyItem>();
+        item->img = img;
+        hud.coinFly->coins.push_back(item);
+        img->gameObject().SetActive(false);
+    }
+
+    GameObject* coverCanvas = ui::Canvas("LoadingCoverCanvas", kCoverOrder);
+    UIImage* cover = UIBuilder::Image("LoadingCover", coverCanvas, UILayout::Stretch());
+    cover->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
+    hud.loadingCover = &cover->gameObject();
+    ui::Label("Text", hud.loadingCover, {540, 960}, {800, 120}, "Loading...", 72);
+    return hud;
+}
+
+}  // namespace fg

@@ -1,0 +1,168 @@
+// The home screen's buy buttons on the real screen: which look a price shows, what a coin
+// purchase and a rewarded purchase pay and grant, and what reaches the save.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/io/Prefs.hpp"
+#include "engine/io/SaveFile.hpp"
+#include "game/core/TutBuyMonster.hpp"
+#include "game/core/TutZelmoraSO.hpp"
+#include "game/sheet/SheetDataManager.hpp"
+#include "tests/game/ui/GameWorld.hpp"
+
+namespace fg::test {
+namespace {
+
+int Price(int index) {
+    return SheetDataManager::Instance->GetPrice(index);
+}
+
+void SetCoins(GameWorld& w, int coins) {
+    w.Save()->userData.currency.coin = coins;
+    w.Home()->UpdateBuyButton();
+}
+
+void FillBoard(GameWorld& w) {
+    MergeController* board = w.Board();
+    int level = 0;
+    while (board->IsAnySlot()) {
+        Task<void> add = board->AddMergable(TypeAttack::normal, level++ % 9);
+        Forget(std::move(add));
+        w.harness->Step(5);
+    }
+    w.harness->Step(20);
+}
+
+TEST(HomePanelTest, PriceTable) {
+    struct Case {
+        const char* what;
+        int coinsOverPrice;
+        bool fullBoard;
+        bool coinLook;
+        bool interactable;
+    };
+    const std::vector<Case> cases = {
+        {"coins equal to the price: the ad look", 0, false, false, true},
+        {"one coin more: the coin look", 1, false, true, true},
+        {"coins below the price: the ad look", -1, false, false, true},
+        {"a full board: no purchase", 1, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld w;
+        GameWorld::SkipTutorials();
+        ASSERT_TRUE(w.ReachHome());
+        HomePanel* home = w.Home();
+        w.Save()->userData.rangePriceIndex = 3;
+        if (c.fullBoard) FillBoard(w);
+        SetCoins(w, Price(3) + c.coinsOverPrice);
+        EXPECT_EQ(home->coinRangePrice->activeSelf(), c.coinLook);
+        EXPECT_EQ(home->adsRangePrice->activeSelf(), !c.coinLook);
+        EXPECT_EQ(home->rangePriceTmp->text, std::to_string(Price(3)));
+        EXPECT_EQ(home->buyRangeBtn->interactable, c.interactable);
+        EXPECT_EQ(home->buyMeleeBtn->interactable, c.interactable);
+    }
+}
+
+TEST(HomePanelTest, ACoinPurchasePaysTheOldPriceAndSavesEverythingInOneStep) {
+    GameWorld w;
+    GameWorld::SkipTutorials();
+    ASSERT_TRUE(w.ReachHome());
+    HomePanel* home = w.Home();
+    const int coins = w.Coins();
+    const int price = Price(0);
+    ASSERT_GT(coins, price);
+    const size_t units = w.Board()->listMergeAbles.size();
+    home->BuyMelee();
+    // In the same frame, before the unit stands: the debit, the advanced index and the unit (as
+    // a waiting reward) are in the save together.
+    nlohmann::json user = SaveFile::Load("UserData", nlohmann::json::object());
+    EXPECT_EQ(user["currency"]["coin"].get<int>(), coins - price);
+    EXPECT_EQ(user["meleePriceIndex"].get<int>(), 1);
+    const size_t saved = SaveFile::Load<std::vector<MergableData>>("MergeData", {}).size();
+    const size_t waiting = SaveFile::Load("StoreRewards", nlohmann::json::array()).size();
+    EXPECT_EQ(saved + waiting, units + 1);
+    w.harness->Step(40);
+    EXPECT_EQ(w.Board()->listMergeAbles.size(), units + 1);
+    EXPECT_EQ(SaveFile::Load("StoreRewards", nlohmann::json::array()).size(), 0u);
+    EXPECT_EQ(home->meleePriceTmp->text, std::to_string(Price(1)));
+    EXPECT_EQ(home->rangePriceTmp->text, std::to_string(Price(0)));
+}
+
+TEST(HomePanelTest, ARewardedPurchaseGivesTwiceTheUnitsAndCostsNothing) {
+    GameWorld w;
+    GameWorld::SkipTutorials();
+    ASSERT_TRUE(w.ReachHome());
+    HomePanel* home = w.Home();
+    SetCoins(w, Price(0));
+    ASSERT_TRUE(home->adsRangePrice->activeSelf());
+    int steps = 0;
+    w.Game()->actionOnTut = [&steps](int) { ++steps; };
+    const size_t units = w.Board()->listMergeAbles.size();
+    w.Click(home->buyRangeBtn.Get());
+    w.harness->StepSeconds(2);
+    EXPECT_EQ(w.Board()->listMergeAbles.size(), units + 2);
+    EXPECT_EQ(w.Coins(), Price(0));
+    EXPECT_EQ(w.Save()->userData.rangePriceIndex, 0);
+    EXPECT_EQ(steps, 0) << "outside the buy tutorial a rewarded purchase advances nothing";
+}
+
+// With too few coins the buy tutorial's only button asks for an ad; the purchase it pays for
+// moves the tutorial on as a coin purchase does.
+TEST(HomePanelTest, ARewardedPurchaseDuringTheBuyTutorialAdvancesIt) {
+    GameWorld w;
+    ASSERT_TRUE(w.ReachHome());
+    HomePanel* home = w.Home();
+    ASSERT_TRUE(w.Game()->actionOnTut);
+    SetCoins(w, 10);
+    ASSERT_TRUE(home->adsRangePrice->activeInHierarchy());
+    w.Click(home->buyRangeBtn.Get());
+    w.harness->StepSeconds(2);
+    EXPECT_EQ(w.Board()->listMergeAbles.size(), 4u);
+    EXPECT_FALSE(home->tutFilter->activeSelf());
+    EXPECT_TRUE(home->tutDrag->activeSelf());
+    EXPECT_TRUE(home->startBtn->activeSelf());
+    EXPECT_EQ(w.Coins(), 10);
+}
+
+TEST(HomePanelTest, NoRewardedAdReadyBuysNothing) {
+    GameWorld w;
+    GameWorld::SkipTutorials();
+    ASSERT_TRUE(w.ReachHome());
+    SetCoins(w, 0);
+    w.mediation->ScriptShow(RewardedAdOutcome::ClosedEarly);
+    const size_t units = w.Board()->listMergeAbles.size();
+    w.Click(w.Home()->buyMeleeBtn.Get());
+    w.harness->StepSeconds(2);
+    EXPECT_EQ(w.Board()->listMergeAbles.size(), units);
+    EXPECT_EQ(w.Coins(), 0);
+}
+
+TEST(HomePanelTest, BuyMeleeWorksWhileClosingBuyRangeDoesNot) {
+    GameWorld w;
+    GameWorld::SkipTutorials();
+    ASSERT_TRUE(w.ReachHome());
+    HomePanel* home = w.Home();
+    home->isClosing = true;
+    const int coins = w.Coins();
+    home->BuyRange();
+    EXPECT_EQ(w.Coins(), coins);
+    home->BuyMelee();
+    EXPECT_EQ(w.Coins(), coins - Price(0));
+    home->isClosing = false;
+}
+
+TEST(HomePanelTest, TheSecondLaunchAsksNoTutorial) {
+    GameWorld w;
+    ASSERT_TRUE(w.ReachHome());
+    EXPECT_TRUE(w.Home()->isFirstPlay);
+    w.Relaunch();
+    ASSERT_TRUE(w.ReachHome());
+    EXPECT_FALSE(w.Home()->isFirstPlay);
+    EXPECT_FALSE(w.Game()->actionOnTut);
+    EXPECT_EQ(Prefs::GetInt(TutZelmoraSO::kPrefKey, 0), 0) << "the merge tutorial never started";
+}
+
+}  // namespace
+}  // namespace fg::test
