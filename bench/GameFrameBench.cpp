@@ -23,10 +23,14 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     }
     for (auto _ : state) game.Get().Step();
     const RenderList& list = RenderSystem::current()->List();
-    size_t labels = 0;
-    for (const DrawCommand& c : list.Commands()) labels += c.kind == DrawCommand::Kind::Text;
+    size_t labels = 0, turned = 0;
+    for (const DrawCommand& c : list.Commands()) {
+        labels += c.kind == DrawCommand::Kind::Text;
+        turned += c.rotation != 0.0f || c.flipX;
+    }
     state.counters["commands"] = static_cast<double>(list.Commands().size());
     state.counters["labels"] = static_cast<double>(labels);
+    state.counters["turned"] = static_cast<double>(turned);
     Log::SetConsole(true);
 }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
