@@ -25,6 +25,7 @@
 #include "engine/render/Screen.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
+#include "game/ui/ScreenOpener.hpp"
 
 namespace fg {
 namespace {
@@ -44,6 +45,7 @@ struct Options {
     bool testScreen = false;
     std::string pointerScript;
     bool battleDemo = false;
+    std::string openScreen;
 };
 
 // CLI11 reads "-5" or a number past 2^64 into an unsigned seed without a word (it wraps), so a
@@ -86,6 +88,9 @@ int RunApp(int argc, char** argv) {
     cli.add_option(
         "--pointer-script", o.pointerScript,
         "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels");
+    cli.add_option("--open-screen", o.openScreen,
+                   "Open this screen once the home screen is up (" + std::string(ScreenOpener::kNames) + ")")
+        ->check(CLI::IsMember(ScreenOpener::Names()));
     CLI11_PARSE(cli, argc, argv);
 
     LogLevel level;
@@ -137,7 +142,7 @@ int RunApp(int argc, char** argv) {
         BuildTestScreen(testList);
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
-        StartGame({o.headless, dataDir, o.sheetUrl, o.remoteConfig, o.battleDemo});
+        StartGame({o.headless, dataDir, o.sheetUrl, o.remoteConfig, o.battleDemo, o.openScreen});
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");
     engine.Run(o.frames);

@@ -53,7 +53,7 @@ void StartGame(const GameStartOptions& o) {
     ArtFactory::RegisterAll();
     SetUpServices(o);
     ClipFactory clips;
-    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo});
+    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo, o.openScreen});
     SceneManager::LoadScene(GameScenes::BOOT_SCENE);
 }
 

@@ -18,6 +18,8 @@ struct GameStartOptions {
     std::string remoteConfig;
     /// Start a small battle in the home scene without the board.
     bool battleDemo = false;
+    /// Open this screen once the home screen is up (ScreenOpener's names); empty opens none.
+    std::string openScreen;
 };
 
 /// Installs the services, registers the art recipes and the scenes and loads the boot scene.

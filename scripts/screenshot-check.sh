@@ -26,6 +26,10 @@ shoot() {  # name, then game arguments
 shoot test-screen --test-screen --frames 60
 shoot loading --frames 170
 shoot home --frames 700
+# Every other screen of the home scene, each opened once the home screen is up.
+for screen in rate daily missions gacha shop skill library newunit settings; do
+    shoot "screen-$screen" --frames 700 --open-screen "$screen"
+done
 
 # The board from a save with two equal monsters side by side, before and after a scripted mouse
 # drag merges them (the save must show the merge too).

@@ -7,6 +7,7 @@
 #include "engine/render/Image.hpp"
 #include "framework/art/BackdropArt.hpp"
 #include "framework/art/IconArt.hpp"
+#include "framework/art/ScreenArt.hpp"
 #include "framework/art/UiArt.hpp"
 #include "framework/art/UnitArt.hpp"
 
@@ -66,6 +67,32 @@ std::vector<Entry> Catalogue() {
         int size = kind == "notice" ? 48 : 128;
         e.push_back({std::move(name), [kind, size] { return art::IconArt::Icon(kind, size); }});
     }
+    // The smaller screens: strip dots, day cells, mission rows, tick, unlit star, and per unit
+    // level the gacha icons and the library's locked looks.
+    using art::ScreenArt;
+    e.push_back({"dot_locked", [] { return ScreenArt::StripDot(ScreenArt::DotLook::locked); }});
+    e.push_back({"dot_finished", [] { return ScreenArt::StripDot(ScreenArt::DotLook::finished); }});
+    e.push_back({"dot_current", [] { return ScreenArt::StripDot(ScreenArt::DotLook::current); }});
+    e.push_back({"day_cell", [] { return ScreenArt::DayCell(false); }});
+    e.push_back({"day_cell_today", [] { return ScreenArt::DayCell(true); }});
+    e.push_back({"day_corner", [] { return ScreenArt::DayCorner(false); }});
+    e.push_back({"day_corner_today", [] { return ScreenArt::DayCorner(true); }});
+    e.push_back({"mission_row", [] { return ScreenArt::MissionRow(false); }});
+    e.push_back({"mission_row_claimed", [] { return ScreenArt::MissionRow(true); }});
+    e.push_back({"icon_tick", [] { return ScreenArt::Tick(); }});
+    e.push_back({"icon_star_off", [] { return ScreenArt::StarOff(); }});
+    for (int l = 0; l < UnitArt::kLevels; ++l) {
+        e.push_back({ArtFactory::GachaIconName(l, false), [l] { return UnitArt::Monster(l, false); }});
+        e.push_back({ArtFactory::GachaIconName(l, true), [l] { return UnitArt::Robot(l, false); }});
+        e.push_back({ArtFactory::LockedName(l, false),
+                     [l] { return ScreenArt::Silhouette(UnitArt::Monster(l, false)); }});
+        e.push_back({ArtFactory::LockedName(l, true),
+                     [l] { return ScreenArt::Silhouette(UnitArt::Robot(l, false)); }});
+        e.push_back(
+            {ArtFactory::BossIconName(l), [l] { return ScreenArt::BossIcon(UnitArt::Monster(l, true)); }});
+        e.push_back({ArtFactory::BossIconName(l + UnitArt::kLevels),
+                     [l] { return ScreenArt::BossIcon(UnitArt::Robot(l, true)); }});
+    }
     e.push_back({"bg_home", [] { return art::BackdropArt::Home(); }});
     e.push_back({"bg_battle", [] { return art::BackdropArt::Battle(); }});
     return e;
@@ -96,6 +123,18 @@ std::string ArtFactory::MonsterName(int level, bool enemy) {
 
 std::string ArtFactory::RobotName(int level, bool enemy) {
     return (enemy ? "enemy_robot_" : "robot_") + std::to_string(level);
+}
+
+std::string ArtFactory::GachaIconName(int level, bool ranged) {
+    return (ranged ? "gacha_range_" : "gacha_melee_") + std::to_string(level);
+}
+
+std::string ArtFactory::LockedName(int level, bool ranged) {
+    return (ranged ? "robot_locked_" : "monster_locked_") + std::to_string(level);
+}
+
+std::string ArtFactory::BossIconName(int kindIndex) {
+    return "boss_icon_" + std::to_string(kindIndex);
 }
 
 std::string ArtFactory::ProjectileName(int level) {

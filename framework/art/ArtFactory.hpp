@@ -19,6 +19,12 @@ public:
     /// "monster_N" / "robot_N", or with `enemy` "enemy_monster_N" / "enemy_robot_N".
     static std::string MonsterName(int level, bool enemy = false);
     static std::string RobotName(int level, bool enemy = false);
+    /// "gacha_melee_N" / "gacha_range_N": the gacha wheel's unit icons.
+    static std::string GachaIconName(int level, bool ranged);
+    /// "monster_locked_N" / "robot_locked_N": the library's look of a level not yet reached.
+    static std::string LockedName(int level, bool ranged);
+    /// "boss_icon_K": the level strip's mark of a boss of unit kind index K (0-19).
+    static std::string BossIconName(int kindIndex);
     /// "projectile_N": the shot of the ranged unit of level N.
     static std::string ProjectileName(int level);
 };

@@ -10,6 +10,7 @@
 #include "game/battle/BattleTemplates.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
+#include "game/battle/SkillHolderSO.hpp"
 
 namespace fg {
 namespace {
@@ -47,6 +48,7 @@ BattleSceneSetup::Teams BattleSceneSetup::Build() {
     auto* player = GameObject::Create("PlayerController")->AddComponent<PlayerController>();
     player->healBarColor = Color::Rgb(96, 214, 86);
     player->healTextColor = Color::Rgb(255, 255, 255);
+    player->skillHolder = SkillHolderSO::MakeDefault();
     auto* enemy = GameObject::Create("EnemyController")->AddComponent<EnemyController>();
     enemy->healBarColor = Color::Rgb(232, 72, 64);
     enemy->healTextColor = Color::Rgb(255, 214, 80);

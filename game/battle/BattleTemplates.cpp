@@ -93,6 +93,9 @@ std::string BattleTemplates::CreatureKey(int kind) {
 std::string BattleTemplates::ProjectileKey(int projectileId) {
     return "Projectile_" + std::to_string(projectileId);
 }
+std::shared_ptr<const SkeletonData> BattleTemplates::Figure(int kind) {
+    return FigureOf(kind);
+}
 std::string BattleTemplates::EffectKey(int index) {
     return "BattleEffect_" + std::to_string(index);
 }

@@ -10,6 +10,7 @@
 namespace fg {
 
 class ActionHolderSO;
+class SkeletonData;
 
 class BattleTemplates {
 public:
@@ -28,6 +29,8 @@ public:
     /// The action holder template of a unit kind (shared by every creature of the kind).
     static std::shared_ptr<ActionHolderSO> ActionHolder(int kind);
     static Template Creature(int kind);
+    /// The skeleton of a unit kind with its pictures in both skins; null outside 0-19.
+    static std::shared_ptr<const SkeletonData> Figure(int kind);
     static Template Projectile(int projectileId);
     static Template HealthBar();
     /// Effect pool template `index`: the damage number, a flash, or an empty effect for the

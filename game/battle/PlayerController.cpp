@@ -1,16 +1,38 @@
 #include "game/battle/PlayerController.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Objector.hpp"
+#include "game/battle/SkillHolderSO.hpp"
 #include "game/core/GameController.hpp"
 
 namespace fg {
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 void PlayerController::Awake() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
+
+void PlayerController::SetUp() {
+    if (!skillHolder) {
+        FG_LOG_WARNING("no skill holder; the skills are left out of this match");
+        return;
+    }
+    skillHolder = skillHolder->InitNew();
+}
+
+void PlayerController::Skill(int id) {
+    if (!skillHolder) {
+        FG_LOG_WARNING("skill {} asked for without a skill holder", id);
+        return;
+    }
+    skillHolder->Skill(id, *this);
 }
 
 void PlayerController::OnArmyDead(Creature* /*creature*/) {

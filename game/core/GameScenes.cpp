@@ -8,11 +8,11 @@
 #include "engine/ui/UILabel.hpp"
 #include "framework/analytics/FirebaseManager.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/loader/GameInitilizing.hpp"
 #include "framework/loader/GameLoader.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "framework/sound/SoundPrefab.hpp"
-#include "framework/core/PanelManager.hpp"
 #include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"
@@ -22,15 +22,34 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/DailyRewardPanelLayout.hpp"
+#include "game/ui/GachaPanel.hpp"
+#include "game/ui/GachaPanelLayout.hpp"
 #include "game/ui/HomeLayout.hpp"
 #include "game/ui/HomePanel.hpp"
 #include "game/ui/HomePanelLayout.hpp"
 #include "game/ui/HudLayout.hpp"
+#include "game/ui/LibraryPanel.hpp"
+#include "game/ui/LibraryPanelLayout.hpp"
 #include "game/ui/LoadingLayout.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/NewUnitPanelLayout.hpp"
+#include "game/ui/NoticeController.hpp"
+#include "game/ui/NoticeDailyReward.hpp"
 #include "game/ui/PlayPanel.hpp"
 #include "game/ui/PlayPanelLayout.hpp"
+#include "game/ui/RatePanel.hpp"
+#include "game/ui/RatePanelLayout.hpp"
 #include "game/ui/ResultPanel.hpp"
 #include "game/ui/ResultPanelLayout.hpp"
+#include "game/ui/ScreenOpener.hpp"
+#include "game/ui/SettingPanel.hpp"
+#include "game/ui/SettingPanelLayout.hpp"
+#include "game/ui/ShopPanel.hpp"
+#include "game/ui/ShopPanelLayout.hpp"
+#include "game/ui/SkillPanel.hpp"
+#include "game/ui/SkillPanelLayout.hpp"
 
 namespace fg {
 namespace {
@@ -84,11 +103,27 @@ void BuildHome(const GameSceneSettings& settings) {
     GameObject* screens = UIBuilder::Canvas("ScreenCanvas", 10);
     GameObject* results = UIBuilder::Canvas("ResultCanvas", 30);
     auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
-    manager->panels = {Ref<Panel>(HomePanelLayout::Build(screens)), Ref<Panel>(PlayPanelLayout::Build(screens)),
-                       Ref<Panel>(ResultPanelLayout::Build(results))};
+    HomePanel* home = HomePanelLayout::Build(screens);
+    RatePanel* rate = RatePanelLayout::Build(results);
+    manager->panels = {Ref<Panel>(home),
+                       Ref<Panel>(PlayPanelLayout::Build(screens)),
+                       Ref<Panel>(ResultPanelLayout::Build(results)),
+                       Ref<Panel>(rate),
+                       Ref<Panel>(DailyRewardPanelLayout::Build(screens)),
+                       Ref<Panel>(GachaPanelLayout::Build(screens)),
+                       Ref<Panel>(ShopPanelLayout::Build(screens)),
+                       Ref<Panel>(SkillPanelLayout::Build(screens)),
+                       Ref<Panel>(LibraryPanelLayout::Build(screens)),
+                       Ref<Panel>(NewUnitPanelLayout::Build(screens)),
+                       Ref<Panel>(SettingPanelLayout::Build(screens))};
+    auto* notices = GameObject::Create("NoticeController")->AddComponent<NoticeController>();
+    notices->notices.push_back(Ref<NoticeHandler>(home->dailyNotice.Get()));
 
     HudLayout::Hud hud = HudLayout::Build();
     gc->coinPanelObj = hud.coinPanel;
+    rate->coinPanelObj = hud.coinPanel;
+    if (!settings.openScreen.empty())
+        GameObject::Create("ScreenOpener")->AddComponent<ScreenOpener>()->screen = settings.openScreen;
     gc->loading = hud.loadingCover;
 }
 

@@ -13,6 +13,8 @@ struct GameSceneSettings {
     std::shared_ptr<const class SoundPrefab> sounds;
     /// Start a small battle in the home scene without the board.
     bool battleDemo = false;
+    /// Open this screen once the home screen is up (ScreenOpener's names); empty opens none.
+    std::string openScreen;
 };
 
 class GameScenes {

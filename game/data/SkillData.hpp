@@ -32,6 +32,14 @@ struct SkillData {
 
     /// Takes copies of `other`'s value and cost entries into new lists; nothing else changes.
     void Clone(const SkillData& other);
+
+    /// The value at a saved level. Past the last entry the last one counts (a sheet may shorten
+    /// the list below a level saved earlier); below 0 the first; 0 for an empty list.
+    float ValueAt(int level) const;
+    /// Whether `level` is the top: no further value to reach or no cost to pay for it.
+    bool IsMaxLevel(int level) const;
+    /// The cost of the upgrade from `level`, or null at the top level.
+    const SkillUpgradeCost* CostAt(int level) const;
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SkillData::SkillUpgradeCost, num, type)

@@ -12,6 +12,7 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/ui/CurrencyAddPopUp.hpp"
+#include "game/ui/ShopPanel.hpp"
 
 namespace fg {
 
@@ -71,6 +72,7 @@ void CurrencyElement::UpdateInfo(int change) {
 }
 
 void CurrencyElement::OnClick() {
+    if (ShopPanel* shop = ShopPanel::instance.Get()) shop->SetUp();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::clickSFX, 1);
 }
 

@@ -31,7 +31,7 @@ public:
     void OnCurrencyChange(CurrencyType changed, int changeValue);
     /// Rewrites the text from the player record; a non-zero `change` also opens the popup.
     void UpdateInfo(int change);
-    /// The tap on the display. The shop it would open is not part of this game yet.
+    /// The tap on the display: opens the shop, then the click sound.
     void OnClick();
     void OnRecharge() {}
     void OnClickCoin() {}

@@ -18,6 +18,14 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/GachaPanel.hpp"
+#include "game/ui/LevelProgress.hpp"
+#include "game/ui/LibraryPanel.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/SettingPanel.hpp"
+#include "game/ui/ShopPanel.hpp"
+#include "game/ui/SkillPanel.hpp"
 
 namespace fg {
 
@@ -61,7 +69,12 @@ void HomePanel::SetUp() {
     Forget(SetUpThenTutorial());
     PlayTheme();
     UpdateBuyButton();
+    ShowWithStrip();
+}
+
+void HomePanel::ShowWithStrip() {
     Show();
+    if (LevelProgress* strip = levelProgress.Get()) strip->SetUp();
 }
 
 Task<void> HomePanel::SetUpAsync() {
@@ -71,7 +84,7 @@ Task<void> HomePanel::SetUpAsync() {
     co_await setUp;
     if (!self) co_return;
     self->UpdateBuyButton();
-    self->Show();
+    self->ShowWithStrip();
     if (GameController* gc = GameController::instance.Get(); gc && gc->currentLevel > 1)
         AdsUtility::ShowCollapsibleBanner();
 }
@@ -237,7 +250,8 @@ void HomePanel::Play() {
     if (isClosing) return;
     GameController* gc = GameController::instance.Get();
     if (!gc || gc->IsSettingUp() || gc->IsStarting() || gc->isPlaying) return;
-    Close([] {
+    Ref<LevelProgress> strip = levelProgress;
+    Close([strip] {
         PlayClick();
         GameController* c = GameController::instance.Get();
         if (!c) return;
@@ -246,7 +260,38 @@ void HomePanel::Play() {
             step(10);
         }
         c->Play();
+        if (LevelProgress* s = strip.Get()) s->Close();
     });
+}
+
+void HomePanel::OpenScreen(Panel* screen) {
+    if (isClosing) return;
+    PlayClick();
+    if (screen) screen->SetUp();
+}
+
+void HomePanel::Setting() {
+    OpenScreen(SettingPanel::Instance.Get());
+}
+void HomePanel::Skill() {
+    OpenScreen(SkillPanel::instance.Get());
+}
+void HomePanel::Gacha() {
+    OpenScreen(GachaPanel::instance.Get());
+}
+void HomePanel::DailyReward() {
+    OpenScreen(DailyRewardPanel::instance.Get());
+}
+void HomePanel::Library() {
+    OpenScreen(LibraryPanel::instance.Get());
+}
+void HomePanel::Shop() {
+    OpenScreen(ShopPanel::instance.Get());
+}
+
+void HomePanel::ShowUnitPanel() {
+    if (isClosing) return;
+    if (NewUnitPanel* p = NewUnitPanel::instance.Get()) p->SetUp(5);
 }
 
 void HomePanel::ReplayBtn() {

@@ -16,6 +16,8 @@
 
 namespace fg {
 
+class LevelProgress;
+class NoticeDailyReward;
 class TutSO;
 class UIButton;
 class UILabel;
@@ -48,6 +50,10 @@ public:
     /// Decorative objects turned by `speed` degrees (z) every frame.
     std::vector<Ref<GameObject>> auraTrans;
     Vec3 speed{0, 0, 0};
+    /// The level strip, set up each time the screen is shown and closed by Play.
+    Ref<LevelProgress> levelProgress;
+    /// The badge on the daily reward button; the scene lists it with the notice controller.
+    Ref<NoticeDailyReward> dailyNotice;
 
     void PostInit() override;
     /// Starts the match set-up without waiting for it, then shows the screen.
@@ -62,6 +68,15 @@ public:
     void BuyMeleeTut();
     void Play();
     void ReplayBtn();
+    /// The buttons of the other screens: each ignored while closing, else the click sound and
+    /// that screen's SetUp. ShowUnitPanel opens the new unit screen on kind 5, silently.
+    void Setting();
+    void Skill();
+    void Gacha();
+    void DailyReward();
+    void Library();
+    void Shop();
+    void ShowUnitPanel();
     Task<void> OnBuy(TypeAttack type, int multi);
     Task<void> OnBuyMeleeTut();
 
@@ -75,6 +90,10 @@ private:
     Task<void> SetUpThenTutorial();
     void CheckTutorials();
     void Refresh(TypeAttack type);
+    /// Shows the screen, then sets the level strip up.
+    void ShowWithStrip();
+    /// The click sound and `screen`'s SetUp, unless this screen is closing.
+    void OpenScreen(Panel* screen);
 
     std::shared_ptr<TutSO> runningTut;
     ScopedConnection walletRefresh;

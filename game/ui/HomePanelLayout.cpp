@@ -11,6 +11,9 @@
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "game/ui/HomePanel.hpp"
+#include "game/ui/LevelProgress.hpp"
+#include "game/ui/LevelProgressLayout.hpp"
+#include "game/ui/NoticeDailyReward.hpp"
 #include "game/ui/UiKit.hpp"
 
 namespace fg {
@@ -117,6 +120,33 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
     home->tutDrag = hintDrag;
     for (GameObject* go : {home->tutFilter.Get(), hintBuy, hintDrag, &tutBuy->gameObject()})
         go->SetActive(false);
+
+    // The other screens' buttons down both sides, the daily one with its badge.
+    struct ScreenButton {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        Vec2 pos;
+        void (HomePanel::*handler)();
+    };
+    const ScreenButton screens[] = {
+        {"DailyReward", "icon_gift", "DAILY", {80, 1520}, &HomePanel::DailyReward},
+        {"Gacha", "icon_chest", "SPIN", {80, 1380}, &HomePanel::Gacha},
+        {"Library", "icon_library", "UNITS", {80, 1240}, &HomePanel::Library},
+        {"Shop", "icon_shop", "SHOP", {1000, 1520}, &HomePanel::Shop},
+        {"Skill", "skill_call_down", "SKILLS", {1000, 1380}, &HomePanel::Skill},
+        {"Setting", "icon_settings", "SETTINGS", {1000, 1240}, &HomePanel::Setting}};
+    for (const ScreenButton& b : screens) {
+        UIButton* button = ui::Button(b.name, root, b.pos, {110, 110}, b.icon);
+        ui::Label("Caption", &button->gameObject(), {55, -8}, {170, 44}, b.caption, 30)->outline = true;
+        Bind(button, home, b.handler);
+        if (b.handler == &HomePanel::DailyReward) {
+            auto* badge = ui::Image("Notice", &button->gameObject(), {100, 100}, {44, 44}, "notice_dot");
+            badge->raycastTarget = false;
+            home->dailyNotice = badge->gameObject().AddComponent<NoticeDailyReward>();
+        }
+    }
+    home->levelProgress = LevelProgressLayout::Build(root);
 
     home->rangeReward = OneUnit(TypeAttack::range);
     home->meleeReward = OneUnit(TypeAttack::normal);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UIBuilder.hpp"
+#include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "game/ui/CoinFly.hpp"
@@ -21,7 +22,8 @@ HudLayout::Hud HudLayout::Build() {
     Hud hud;
     GameObject* coinCanvas = ui::Canvas("CoinCanvas", kCoinOrder);
     hud.coinPanel = ui::Node("CoinPanel", coinCanvas, {200, 1850}, {330, 96});
-    ui::Image("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
+    // The whole panel is the display's button: a tap opens the shop.
+    UIButton* tap = ui::Button("Back", hud.coinPanel, {165, 48}, {330, 96}, "panel_header");
     UIImage* coinIcon = ui::Image("Icon", hud.coinPanel, {50, 48}, {84, 84}, "coin");
     UILabel* value = ui::Label("Value", hud.coinPanel, {200, 48}, {230, 80}, "0", 56);
     value->alignment = TextAlign::Left;
@@ -29,6 +31,10 @@ HudLayout::Hud HudLayout::Build() {
     hud.coinDisplay = UIBuilder::Add<CurrencyElement>(hud.coinPanel, [value](CurrencyElement& e) {
         e.type = CurrencyType::coin;
         e.valueTmp = value;
+    });
+    Ref<CurrencyElement> display(hud.coinDisplay);
+    tap->onClick.ConnectForever([display] {
+        if (CurrencyElement* d = display.Get()) d->OnClick();
     });
 
     GameObject* flyCanvas = ui::Canvas("CoinFlyCanvas", kFlyOrder);

@@ -18,6 +18,7 @@
 #include "game/ui/CoinFly.hpp"
 #include "game/ui/HomePanel.hpp"
 #include "game/ui/LuckyWheel.hpp"
+#include "game/ui/RatePanel.hpp"
 
 namespace fg {
 
@@ -112,8 +113,11 @@ void ResultPanel::Leave() {
     const auto& rateLevels = FirebaseRemoteConfig::showRateLevels;
     if (isWin && !PrefInfo::IsRated() &&
         std::find(rateLevels.begin(), rateLevels.end(), level - 1) != rateLevels.end()) {
-        // The rate prompt is not part of this game yet: the way home goes on without it.
-        Log::Infof("result: level {} would ask for a rating; the prompt is not built", level - 1);
+        // The prompt goes home itself once it has closed.
+        Close([] {
+            if (RatePanel* rate = RatePanel::instance.Get()) rate->SetUp();
+        });
+        return;
     }
     if (FirebaseRemoteConfig::minLevelShowAd < level) {
         AdsUtility::ShowInterstitialAds("result", [self, goHome] {

@@ -27,7 +27,9 @@ public:
         platform = sdl.get();
         engine = std::make_unique<Engine>(std::move(sdl));
         engine->AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
-        StartGame({false, dataDir, "", ""});
+        GameStartOptions start;
+        start.dataDir = dataDir;
+        StartGame(start);
     }
     ~WindowGame() {
         engine.reset();

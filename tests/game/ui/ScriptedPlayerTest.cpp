@@ -1,5 +1,7 @@
 // A player's first launch through the real screens and the real pointer path: both tutorials,
-// then levels 1 to 3 won by buying and merging, and a restart that finds everything as it was.
+// then levels 1 to 3 won by buying and merging (closing each new unit screen, and rating the game
+// after level 3), the first daily reward, every other screen once (a shop ad, a skill unlocked, a
+// gacha spin paid by an ad), and a restart that finds everything as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,17 @@
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "game/data/MergableData.hpp"
+#include "game/data/PrefInfo.hpp"
+#include "game/ui/DailyRewardItemUI.hpp"
+#include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/GachaPanel.hpp"
+#include "game/ui/LibraryPanel.hpp"
+#include "game/ui/NewUnitPanel.hpp"
+#include "game/ui/RatePanel.hpp"
+#include "game/ui/SettingPanel.hpp"
+#include "game/ui/ShopPanel.hpp"
+#include "game/ui/SkillItemUI.hpp"
+#include "game/ui/SkillPanel.hpp"
 #include "tests/game/ui/GameWorld.hpp"
 
 namespace fg::test {
@@ -40,6 +53,35 @@ public:
     /// Waits until no placement or merge is on its way.
     void Settle() { w.harness->Step(40); }
 
+    /// The first button named `name` under `root`.
+    static UIButton* ButtonNamed(GameObject& root, const std::string& name) {
+        for (UIButton* b : root.GetComponentsInChildren<UIButton>())
+            if (b->gameObject().name() == name) return b;
+        return nullptr;
+    }
+    /// A merge that reached a new best level shows the new unit screen over the home screen.
+    void DismissNewUnit() {
+        NewUnitPanel* reveal = NewUnitPanel::instance.Get();
+        if (!reveal || !reveal->gameObject().activeSelf()) return;
+        ++newUnitsSeen;
+        w.Click(ButtonNamed(reveal->gameObject(), "Ok"));
+        EXPECT_FALSE(reveal->gameObject().activeSelf());
+    }
+    /// Opens a screen through its home button; false when it did not open.
+    bool Open(const char* button, Panel& screen) {
+        w.Click(ButtonNamed(w.Home()->gameObject(), button));
+        return screen.gameObject().activeSelf();
+    }
+    void CloseScreen(Panel& screen) {
+        w.Click(ButtonNamed(screen.gameObject(), "Close"));
+        EXPECT_FALSE(screen.gameObject().activeSelf()) << screen.gameObject().name();
+    }
+    int UnitsOwned() const {
+        int n = static_cast<int>(w.Save()->listMergables.size());
+        for (const auto& r : w.Save()->storeRewards) n += r->amount;
+        return n;
+    }
+
     /// Drags one unit onto an equal one until no two are equal; returns the merges made.
     int MergeAll() {
         int merges = 0;
@@ -53,6 +95,7 @@ public:
                     if (a.value == b.value && a.type == b.type && a.value < 9) {
                         w.DragUnit(a.row, a.col, b.row, b.col);
                         Settle();
+                        DismissNewUnit();
                         merged = true;
                         ++merges;
                     }
@@ -91,10 +134,24 @@ public:
         for (UIButton* b : ResultPanel::instance->gameObject().GetComponentsInChildren<UIButton>())
             if (b->gameObject().name() == "Home") home = b;
         w.Click(home);
+        // After a listed level the rate prompt comes first: five stars.
+        w.harness->Step(5);
+        RatePanel* rate = RatePanel::instance.Get();
+        if (rate && rate->gameObject().activeSelf()) {
+            ++ratePrompts;
+            std::vector<UIButton*> stars;
+            for (UIButton* b : rate->gameObject().GetComponentsInChildren<UIButton>())
+                if (b->gameObject().name() == "Star") stars.push_back(b);
+            ASSERT_EQ(stars.size(), 5u);
+            w.Click(stars[4]);
+            w.Click(ButtonNamed(rate->gameObject(), "Rate"));
+        }
         ASSERT_TRUE(w.ReachHome());
     }
 
     GameWorld& w;
+    int newUnitsSeen = 0;
+    int ratePrompts = 0;
 };
 
 }  // namespace
@@ -183,6 +240,58 @@ TEST(ScriptedPlayer, FirstLaunchThroughBothTutorialsAndThreeLevels) {
         EXPECT_EQ(p.Units(), p.SavedBoard()) << "the rebuilt board is the saved one";
     }
 
+    EXPECT_GE(p.newUnitsSeen, 1) << "the first robot merge reaches a new best level";
+    EXPECT_EQ(p.ratePrompts, 1) << "level 3 asks for a rating";
+    EXPECT_TRUE(PrefInfo::IsRated());
+
+    // The other screens, each once through its home button.
+    SaveManager* save = w.Save();
+    ASSERT_TRUE(p.Open("DailyReward", *DailyRewardPanel::instance));
+    const int coinsBeforeDaily = w.Coins();
+    w.Click(&DailyRewardPanel::instance->dailyItems[0]->gameObject());
+    EXPECT_EQ(save->userData.dailyState[0], 1);
+    EXPECT_EQ(w.Coins(),
+              coinsBeforeDaily + DailyRewardPanel::instance->dailyItems[0]->reward.rewards[0].amount);
+    w.Click(p.ButtonNamed(DailyRewardPanel::instance->gameObject(), "MissionsTab"));
+    EXPECT_TRUE(DailyRewardPanel::instance->missionsObj->activeSelf());
+    p.CloseScreen(*DailyRewardPanel::instance);
+
+    ASSERT_TRUE(p.Open("Shop", *ShopPanel::instance));
+    const int coinsBeforeShop = w.Coins();
+    ASSERT_TRUE(w.harness->StepUntil([] { return AdsUtility::IsRewardedAdsReady(); }, 2000));
+    w.Click(p.ButtonNamed(ShopPanel::instance->gameObject(), "BuyWithAds"));
+    ASSERT_TRUE(w.harness->StepUntil([&] { return w.Coins() > coinsBeforeShop; }, 600));
+    EXPECT_EQ(w.Coins(), coinsBeforeShop + w.Game()->configSO->coinShopRewards.at(0));
+    p.CloseScreen(*ShopPanel::instance);
+
+    ASSERT_TRUE(p.Open("Skill", *SkillPanel::instance));
+    ASSERT_GE(w.Coins(), 500) << "call down unlocks for 500 coins";
+    const int coinsBeforeSkill = w.Coins();
+    w.Click(p.ButtonNamed(SkillPanel::instance->items[0]->gameObject(), "Upgrade"));
+    EXPECT_EQ(save->userData.GetSkillSaveData("CALL DOWN")->level, 1);
+    EXPECT_EQ(w.Coins(), coinsBeforeSkill - 500);
+    p.CloseScreen(*SkillPanel::instance);
+
+    ASSERT_TRUE(p.Open("Gacha", *GachaPanel::instance));
+    ASSERT_TRUE(w.Board()->IsAnySlot());
+    const int unitsBeforeGacha = p.UnitsOwned();
+    ASSERT_TRUE(w.harness->StepUntil([] { return AdsUtility::IsRewardedAdsReady(); }, 2000));
+    w.Click(p.ButtonNamed(GachaPanel::instance->gameObject(), "Claim"));
+    ASSERT_TRUE(w.harness->StepUntil([] { return !GachaPanel::instance->gameObject().activeSelf(); }, 600));
+    p.Settle();
+    EXPECT_EQ(p.UnitsOwned(), unitsBeforeGacha + 1);
+
+    ASSERT_TRUE(p.Open("Library", *LibraryPanel::instance));
+    w.Click(p.ButtonNamed(LibraryPanel::instance->gameObject(), "CyberTab"));
+    EXPECT_FALSE(LibraryPanel::instance->cyberBtn->interactable);
+    p.CloseScreen(*LibraryPanel::instance);
+
+    ASSERT_TRUE(p.Open("Setting", *SettingPanel::Instance));
+    w.Click(p.ButtonNamed(SettingPanel::Instance->gameObject(), "Vibration"));
+    EXPECT_EQ(Prefs::GetInt("Vibration", 1), 0);
+    p.CloseScreen(*SettingPanel::Instance);
+    EXPECT_TRUE(w.Home()->gameObject().activeInHierarchy());
+
     // A new launch on the same data folder: everything as it was, and no tutorial.
     const std::vector<MergableData> board = p.Units();
     const int coins = w.Coins();
@@ -199,6 +308,11 @@ TEST(ScriptedPlayer, FirstLaunchThroughBothTutorialsAndThreeLevels) {
     EXPECT_FALSE(w.Game()->actionOnTut);
     EXPECT_TRUE(w.Home()->buyMeleeBtn->gameObject().activeSelf());
     EXPECT_TRUE(w.Home()->startBtn->activeSelf());
+    EXPECT_EQ(w.Save()->userData.dailyState[0], 1);
+    EXPECT_EQ(w.Save()->userData.GetSkillSaveData("CALL DOWN")->level, 1);
+    EXPECT_EQ(p.UnitsOwned(), unitsBeforeGacha + 1);
+    EXPECT_EQ(Prefs::GetInt("Vibration", 1), 0);
+    EXPECT_TRUE(PrefInfo::IsRated());
 }
 
 }  // namespace fg::test

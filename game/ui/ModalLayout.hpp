@@ -1,0 +1,57 @@
+#pragma once
+// The frame the pop-up screens share: a dim backdrop that takes the pointer, the panel card, a
+// header with the screen's title and a close button, and the binding of buttons to handlers.
+#include <functional>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Vec.hpp"
+
+namespace fg {
+
+class GameObject;
+class Panel;
+class UIButton;
+
+class ModalLayout {
+public:
+    template <class P>
+    struct Framed {
+        P* panel = nullptr;
+        GameObject* root = nullptr;
+        /// Not bound: BindClose, or the screen's own close handler.
+        UIButton* close = nullptr;
+    };
+    /// The screen's root covering `canvas` with its frame; the panel card's centre is `centre`,
+    /// its size `size`.
+    template <class P>
+    static Framed<P> Frame(GameObject* canvas, const char* name, const char* title, Vec2 centre, Vec2 size);
+    /// The close button closes the panel.
+    static void BindClose(UIButton* close, Panel* panel);
+    /// Calls `handler` on the component at every click, for as long as the component lives.
+    template <class C>
+    static void Bind(UIButton* button, C* component, std::function<void(C&)> handler) {
+        Ref<C> self(component);
+        Connect(button, [self, handler] {
+            if (C* c = self.Get()) handler(*c);
+        });
+    }
+    /// A tab button: the tab image with its caption.
+    static UIButton* Tab(const char* name, GameObject* parent, Vec2 pos, const char* caption);
+
+private:
+    static void Connect(UIButton* button, std::function<void()> action);
+    static UIButton* Decorate(GameObject* root, const char* title, Vec2 centre, Vec2 size);
+    static GameObject* Root(GameObject* canvas, const char* name);
+};
+
+template <class P>
+ModalLayout::Framed<P> ModalLayout::Frame(GameObject* canvas, const char* name, const char* title,
+                                          Vec2 centre, Vec2 size) {
+    Framed<P> f;
+    f.root = Root(canvas, name);
+    f.panel = f.root->template AddComponent<P>();
+    f.close = Decorate(f.root, title, centre, size);
+    return f;
+}
+
+}  // namespace fg

@@ -1,0 +1,93 @@
+#include "game/ui/RatePanel.hpp"
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/ui/UIButton.hpp"
+#include "framework/ads/AdsUtility.hpp"
+#include "framework/analytics/FirebaseRemoteConfig.hpp"
+#include "framework/core/SceneInstance.hpp"
+#include "game/core/GameController.hpp"
+#include "game/data/PrefInfo.hpp"
+#include "game/ui/HomePanel.hpp"
+#include "game/ui/ScreenKit.hpp"
+
+namespace fg {
+namespace {
+constexpr LogTag kLogTag{"screen"};
+}  // namespace
+
+void RatePanel::PostInit() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
+
+void RatePanel::SetUp() {
+    currentRate = -1;
+    if (UIButton* b = rateBtn.Get()) b->interactable = false;
+    ScreenKit::Show(coinPanelObj, false);
+    for (const Ref<GameObject>& star : listActiveStars) ScreenKit::Show(star, false);
+    Panel::SetUp();
+}
+
+void RatePanel::SelectStar(int index) {
+    ScreenKit::Click();
+    if (UIButton* b = rateBtn.Get()) b->interactable = true;
+    for (size_t i = 0; i < listActiveStars.size(); ++i)
+        ScreenKit::Show(listActiveStars[i], static_cast<int>(i) < index);
+    currentRate = index;
+}
+
+void RatePanel::Rate() {
+    if (isClosing) return;
+    ScreenKit::Click();
+    if (currentRate == -1) return;
+    if (currentRate <= 3) {
+        RateToClose();
+        return;
+    }
+    PrefInfo::SetRated();
+    RateToClose();
+    Application::OpenURL(storeDetailsAddress + "?id=" + Application::identifier());
+}
+
+void RatePanel::RateToClose() {
+    Log::Error("rate");
+    Ref<RatePanel> self(this);
+    Close([self] {
+        if (RatePanel* p = self.Get()) p->ReturnHome(true);
+    });
+}
+
+void RatePanel::CloseRate() {
+    if (isClosing) return;
+    Log::Error("close rate");
+    ScreenKit::Click();
+    Ref<RatePanel> self(this);
+    Close([self] {
+        if (RatePanel* p = self.Get()) p->ReturnHome(false);
+    });
+}
+
+void RatePanel::ReturnHome(bool rated) {
+    GameController* gc = GameController::instance.Get();
+    const int level = gc ? gc->currentLevel : 1;
+    if (FirebaseRemoteConfig::minLevelShowAd < level)
+        AdsUtility::ShowInterstitialAds("win", [rated] {
+            if (rated) Log::Error("rate show ads");
+        });
+    if (!gc) return;
+    if (gc->IsSettingUp()) {
+        FG_LOG_WARNING("a set-up is already running; home is not set up again");
+        return;
+    }
+    gc->Clear();
+    if (HomePanel* home = HomePanel::instance.Get()) Forget(home->SetUpAsync());
+}
+
+void RatePanel::Deactive() {
+    Panel::Deactive();
+    ScreenKit::Show(coinPanelObj, true);
+}
+
+}  // namespace fg

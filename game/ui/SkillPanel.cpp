@@ -1,0 +1,38 @@
+#include "game/ui/SkillPanel.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "framework/ads/AdsUtility.hpp"
+#include "framework/core/SceneInstance.hpp"
+#include "game/ui/ScreenKit.hpp"
+#include "game/ui/SkillItemUI.hpp"
+
+namespace fg {
+
+void SkillPanel::PostInit() {
+    ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
+}
+
+void SkillPanel::SetUp() {
+    Tab(0);
+    Panel::SetUp();
+}
+
+void SkillPanel::Tab(int type) {
+    const bool active = type == 0;
+    ScreenKit::SelectTab(active ? activeBtn.Get() : passiveBtn.Get(),
+                         active ? passiveBtn.Get() : activeBtn.Get());
+    ScreenKit::Show(activeTab, active);
+    ScreenKit::Show(passiveTab, !active);
+    UpdateItem();
+}
+
+void SkillPanel::UpdateItem() {
+    for (const Ref<SkillItemUI>& row : items)
+        if (SkillItemUI* r = row.Get()) r->SetUp();
+}
+
+void SkillPanel::OnDisable() {
+    AdsUtility::ShowCollapsibleBanner();
+}
+
+}  // namespace fg
