@@ -3,6 +3,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/GameStart.hpp"
+
 #include "app/CommandLine.hpp"
 #include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -17,24 +19,13 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/io/DataDir.hpp"
 #include "engine/io/Storage.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "framework/ads/AdsUtility.hpp"
-#include "framework/analytics/FirebaseRemoteConfig.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
-#include "framework/sound/ClipFactory.hpp"
-#include "framework/sound/SoundPrefab.hpp"
-#include "game/core/GameScenes.hpp"
 #include "game/ui/ScreenOpener.hpp"
-#include "sdk/ads/RewardedAdOverlay.hpp"
-#include "sdk/ads/SimulatedAdNetworkSdk.hpp"
-#include "sdk/ads/SimulatedMediationSdk.hpp"
-#include "sdk/analytics/AnalyticsService.hpp"
-#include "sdk/analytics/RemoteConfigService.hpp"
 
 namespace fg {
 namespace {
@@ -52,32 +43,6 @@ struct StorageCloser {
     StorageCloser& operator=(const StorageCloser&) = delete;
     ~StorageCloser() { Storage::Close(); }
 };
-
-std::string FileUrl(const std::filesystem::path& p) { return "file://" + std::filesystem::absolute(p).string(); }
-
-// Every service the game talks to is chosen here, once: the local stand-ins for the vendor
-// services, writing into the data folder and behaving as ads/SimulatedSdk.json says.
-void SetUpServices(const Options& o, const std::filesystem::path& dataDir) {
-    auto mediation = std::make_unique<SimulatedMediationSdk>(SimulatedMediationSdk::DesktopSettings());
-    // A player at a window watches the overlay; headless runs end each ad by script.
-    if (!o.headless) mediation->SetPresenter(std::make_unique<RewardedAdOverlay>(mediation->settings().watchSeconds));
-    MediationSdk::Install(std::move(mediation));
-    AdNetworkSdk::Install(std::make_unique<SimulatedAdNetworkSdk>(SimulatedAdNetworkSdk::DesktopSettings()));
-
-    auto analytics = std::make_unique<SimulatedAnalytics>();
-    analytics->OpenFile(dataDir / "analytics.jsonl");
-    AnalyticsService::Install(std::move(analytics));
-
-    auto remote = std::make_unique<SimulatedRemoteConfig>();
-    if (o.remoteConfig.empty())
-        remote->SetServer(FileUrl(Assets::Root() / "remote" / "remote_config.json"));
-    else if (o.remoteConfig.find("://") != std::string::npos)
-        remote->SetServer(o.remoteConfig);
-    else
-        remote->SetServer(FileUrl(o.remoteConfig));
-    RemoteConfigService::Install(std::move(remote));
-    FirebaseRemoteConfig::initializeBanner = &AdsUtility::InitializeBanner;
-}
 
 }  // namespace
 
@@ -130,17 +95,13 @@ int RunApp(int argc, char** argv) {
     Engine engine(std::move(platform));
     engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>() : SdlAudioDevice::Open());
     if (!pointerSteps.empty()) engine.AddSystem<PointerScript>(std::move(pointerSteps));
-    ArtFactory::RegisterAll();
-    SetUpServices(o, dataDir);
-
     RenderList testList;
     if (o.testScreen) {
+        ArtFactory::RegisterAll();
         BuildTestScreen(testList);
         if (window) window->SetFrameSource([&testList] { return &testList; });
     } else {
-        ClipFactory clips;
-        GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo, o.openScreen});
-        SceneManager::LoadScene(GameScenes::BOOT_SCENE);
+        StartGame({o.headless, dataDir, o.sheetUrl, o.remoteConfig, o.battleDemo, o.openScreen});
     }
     if (o.headless && o.frames < 0) Log::Info("headless run without --frames: it runs until interrupted");
     engine.Run(o.frames);

@@ -97,6 +97,8 @@ void EnsureArt() {
     if (!SpriteRegistry::Has("monster_0")) ArtFactory::RegisterAll();
 }
 
+// Registering is only the recipes; drawing every sprite is what start-up used to wait for and
+// what the window now spreads over the loading screen's frames.
 void BM_ArtRegisterAll(benchmark::State& state) {
     Quiet quiet;
     for (auto _ : state) {
@@ -105,7 +107,18 @@ void BM_ArtRegisterAll(benchmark::State& state) {
     }
     state.counters["sprites"] = static_cast<double>(ArtFactory::SpriteNames().size());
 }
-BENCHMARK(BM_ArtRegisterAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArtRegisterAll)->Unit(benchmark::kMicrosecond);
+
+void BM_ArtDrawAll(benchmark::State& state) {
+    Quiet quiet;
+    for (auto _ : state) {
+        SpriteRegistry::Clear();
+        ArtFactory::RegisterAll();
+        for (const std::string& name : ArtFactory::SpriteNames()) benchmark::DoNotOptimize(SpriteRegistry::Get(name)->Pixels());
+    }
+    state.counters["sprites"] = static_cast<double>(ArtFactory::SpriteNames().size());
+}
+BENCHMARK(BM_ArtDrawAll)->Unit(benchmark::kMillisecond);
 
 // The software renderer drawing into memory; without SDL the benchmark is skipped (nullptr).
 std::unique_ptr<SdlPlatform> OpenOffscreen(benchmark::State& state, SdlPlatformOptions o = {}) {

@@ -35,6 +35,8 @@ void Guarded(const char* what, F&& f) {
 }  // namespace
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    // Room for a clip's notices of one update, made here rather than at the first loop's end.
+    if (noticeBuffer.capacity() == 0) noticeBuffer.reserve(8);
     if (track < 0) {
         FG_LOG_ERROR("track {} is negative; track 0 used", track);
         track = 0;
@@ -112,7 +114,18 @@ bool AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float dt, con
     dt = std::max(0.0f, dt);
     e->trackTime += dt;
 
-    std::vector<const SkeletonEvent*> notices;  // nullptr stands for Complete
+    // nullptr stands for Complete. The list's buffer is kept between updates (a looping clip
+    // would otherwise allocate one at every wrap); taken out while in use, so a handler that
+    // updates this state again gets a buffer of its own.
+    std::vector<const SkeletonEvent*> notices = std::move(noticeBuffer);
+    notices.clear();
+    struct GiveBack {
+        std::vector<const SkeletonEvent*>& from;
+        std::vector<const SkeletonEvent*>& to;
+        ~GiveBack() {
+            if (to.capacity() < from.capacity()) to = std::move(from);
+        }
+    } giveBack{notices, noticeBuffer};
     auto collect = [&](float lo, float hi, bool includeLo) {
         for (const SkeletonEvent& ev : clip.events)
             if ((ev.time > lo || (includeLo && ev.time == lo)) && ev.time <= hi) notices.push_back(&ev);

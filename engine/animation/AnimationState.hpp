@@ -42,6 +42,7 @@ private:
     std::shared_ptr<const SkeletonData> data;
     std::vector<std::shared_ptr<TrackEntry>> tracks;
     std::deque<std::shared_ptr<TrackEntry>> pendingEnds;
+    std::vector<const SkeletonEvent*> noticeBuffer;  // Advance's scratch
     unsigned generation = 0;  // grows at Reset, so an update notices a handler re-initialising
 };
 

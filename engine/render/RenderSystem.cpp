@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
+#include "engine/core/StartupClock.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -201,6 +203,12 @@ void DrawLabel(const UIFrame& f, const UILabel& label, RenderList& out) {
 }
 
 }  // namespace
+
+void RenderSystem::LateStep() {
+    Build(list);
+    if (!StartupClock::FirstFrameSeen() && !list.Commands().empty() && Engine::Current().platform().IsHeadless())
+        StartupClock::FirstFramePresented("headless");
+}
 
 RenderSystem* RenderSystem::current() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;

@@ -20,7 +20,9 @@ public:
     /// Builds the frame as it stands now into `out` (cleared first). Main thread.
     static void Build(RenderList& out);
 
-    void LateStep() override { Build(list); }
+    /// Builds the frame's list; headless, where nothing is presented, the first list with
+    /// something in it counts as the first frame shown.
+    void LateStep() override;
 
 private:
     RenderList list;

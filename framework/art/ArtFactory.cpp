@@ -105,7 +105,7 @@ void ArtFactory::RegisterAll() {
     for (Entry& entry : Catalogue()) {
         // The engine may ship its own particle dot; ours is only the fallback.
         if (entry.name == "dot" && SpriteRegistry::Has("dot")) continue;
-        SpriteRegistry::Register(entry.name, entry.draw());
+        SpriteRegistry::RegisterRecipe(entry.name, std::move(entry.draw));
         ++count;
     }
     Log::Infof("art: registered {} sprites", count);

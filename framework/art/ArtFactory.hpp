@@ -1,6 +1,6 @@
 #pragma once
 // Registers the game's generated sprites in SpriteRegistry under their fixed names. Everything
-// is drawn by our own code, the same pixels on every run.
+// is drawn by our own code, the same pixels on every run, when it is first needed.
 #include <string>
 #include <vector>
 
@@ -8,9 +8,10 @@ namespace fg {
 
 class ArtFactory {
 public:
-    /// Draws and registers every sprite of SpriteNames(). Main thread, once at start (calling it
-    /// again re-registers the same pixels under new versions). "dot" is left alone when the
-    /// engine has registered one already.
+    /// Registers the recipe of every sprite of SpriteNames(); each is drawn the first time its
+    /// pixels are needed (the window's backend also draws them ahead, a few per frame). Main
+    /// thread, once at start (calling it again re-registers the same recipes under new
+    /// versions). "dot" is left alone when the engine has registered one already.
     static void RegisterAll();
     /// The name of every sprite RegisterAll registers, "dot" included.
     static std::vector<std::string> SpriteNames();

@@ -47,12 +47,14 @@ void ClipFactory::BuildEffects() {
 
 std::shared_ptr<const PcmBuffer> ClipFactory::Get(std::string_view name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto clip = Build(name);
-    if (clip != nullptr) cache.emplace(std::string(name), clip);
+    PcmBuffer pcm = Make(name);
+    if (pcm.samples.empty()) return nullptr;  // Make has logged why
+    auto clip = std::make_shared<const PcmBuffer>(std::move(pcm));
+    cache.emplace(std::string(name), clip);
     return clip;
 }
 
-std::shared_ptr<const PcmBuffer> ClipFactory::Build(std::string_view name) const {
+PcmBuffer ClipFactory::Make(std::string_view name) const {
     SoundSynth synth(sampleRate, ClipSeed(name));
     std::vector<float> mix;
     if (const Song* song = MusicScores::Find(name)) {
@@ -60,9 +62,9 @@ std::shared_ptr<const PcmBuffer> ClipFactory::Build(std::string_view name) const
         SoundSynth::Normalize(mix, kMusicPeak);
     } else if (!EffectRecipes::Render(name, synth, mix)) {
         FG_LOG_ERROR("no clip named '{}'", name);
-        return nullptr;
+        return {};
     }
-    return std::make_shared<const PcmBuffer>(synth.ToPcm(mix, name));
+    return synth.ToPcm(mix, name);
 }
 
 bool ClipFactory::IsKnown(std::string_view name) {

@@ -1,7 +1,7 @@
 #pragma once
-// Builds every sound the game plays, by name, from its own synthesizer: no sound files. Effects are
-// small and built together at start; a music loop takes longer and is built the first time it is
-// asked for. Each clip is built once and then handed out again.
+// Builds every sound the game plays, by name, from its own synthesizer: no sound files. Get builds
+// a clip the first time it is asked for and then hands the same one out again; Make builds one
+// for a caller that keeps it (the game's clips are made that way, when first played).
 //
 // Clip names: the ten effects under the names the game passes ("clickSFX", "throwSFX", "hitSFX",
 // "dieSFX", "throwHitSFX", "atttackSFX", "wheelSfx", "mergeSfx", "unlockUnitSfx", "freezeSfx"), the
@@ -45,9 +45,14 @@ public:
     static std::span<const std::string_view> MusicNames(std::string_view category);
 
     int SampleRate() const { return sampleRate; }
+    uint64_t Seed() const { return seed; }
+    /// Every clip is mono.
+    static constexpr int kChannels = 1;
+    /// Synthesizes the clip called `name` without keeping it (the caller holds the only copy);
+    /// an unknown name logs an error and gives an empty buffer. Any thread.
+    PcmBuffer Make(std::string_view name) const;
 
 private:
-    std::shared_ptr<const PcmBuffer> Build(std::string_view name) const;
     uint64_t ClipSeed(std::string_view name) const;
 
     uint64_t seed;

@@ -31,10 +31,17 @@ ClipRef LastMatch(const std::vector<Entry>& entries, Name name) {
     return found;
 }
 
-ClipRef MakeClip(ClipFactory& factory, std::string_view name) {
-    auto pcm = factory.Get(name);
-    if (!pcm) return nullptr;  // the factory has logged why
-    return AudioClip::Create(std::string(name), pcm->samples, pcm->sampleRate, pcm->channels);
+// A clip synthesized the first time it is played (the window makes them ahead, between frames),
+// by a factory of the same seed and rate: nothing waits for sounds at start, and the samples live
+// in the clip only.
+ClipRef MakeClip(const ClipFactory& factory, std::string_view name) {
+    if (!ClipFactory::IsKnown(name)) {
+        factory.Make(name);  // logs the unknown name
+        return nullptr;
+    }
+    return AudioClip::CreateDeferred(std::string(name), factory.SampleRate(), ClipFactory::kChannels,
+                                     [maker = ClipFactory(factory.Seed(), factory.SampleRate()),
+                                      clipName = std::string(name)] { return maker.Make(clipName).samples; });
 }
 
 void AddClip(std::vector<ClipRef>& list, ClipFactory& factory, std::string_view name) {

@@ -58,8 +58,9 @@ public:
     ClipRef GetNormalAttackClip() const;
     ClipRef GetManHitClip() const;
 
-    /// The game's library, every clip made by `factory` (music loops are built here if they have
-    /// not been). The ten effects and the interface pop under their own names, the coin sound and
+    /// The game's library, every clip synthesized with the seed and rate of `factory` the first
+    /// time it is played or made ahead (AudioClip::MakeDeferredAhead); nothing is synthesized
+    /// here and `factory` need not outlive the library. The ten effects and the interface pop under their own names, the coin sound and
     /// the jingles, every track of each music category; the attack and hit-voice arrays, which
     /// have no sounds of their own, reuse `atttackSFX` and `hitSFX`. Main thread.
     static std::shared_ptr<SoundPrefab> FromClipFactory(ClipFactory& factory);

@@ -2,19 +2,42 @@
 
 #include <SDL2/SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StartupClock.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace fg {
 namespace {
 constexpr LogTag kLogTag{"sdl"};
+
+// Without a GPU, SDL's OpenGL renderer runs on Mesa's software rasteriser: about 120 ms more to
+// start, about 60 MiB more memory and several milliseconds of CPU per frame on its own threads,
+// all to draw what SDL's own software renderer draws for less. A machine with a GPU has a DRM
+// render node (or the NVIDIA device); one without has neither, so the accelerated renderer is
+// asked for only when one exists. SDL_RENDER_DRIVER (or LIBGL_ALWAYS_SOFTWARE) still chooses.
+bool GpuLikely() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver && *driver)
+        return SDL_strcasecmp(driver, "software") != 0;
+    if (const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && *soft != '0') return false;
+    for (const char* node : {"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/dri/card0", "/dev/nvidia0"})
+        if (access(node, F_OK) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
@@ -44,10 +67,13 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   windowFlags);
         FG_FAIL_IF_RETURN(!window, false, "cannot open the window ({})", SDL_GetError());
-        if (!options.software) {
+        const bool software = options.software || !GpuLikely();
+        // SDL shows a software renderer's frames through an OpenGL texture when it can, which
+        // without a GPU loads the very software GL this choice avoids; X11 shows them directly.
+        if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (!software) {
             // No cap at start (the engine's default), so the display's sync paces the frames.
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-            vsync = vsyncWanted = renderer != nullptr;
             if (!renderer)
                 FG_LOG_WARNING("no accelerated renderer ({}); drawing in software", SDL_GetError());
         }
@@ -57,8 +83,12 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    // SDL's software renderer takes the vsync flag but never waits for the display.
+    const bool softwareRenderer = info.name && SDL_strcmp(info.name, "software") == 0;
+    if (window) vsync = vsyncWanted = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !softwareRenderer;
     fontPath = options.fontPath.empty() ? FontLookup::Find(true) : options.fontPath;
     drawer = std::make_unique<SdlRenderer>(renderer, fontPath);
+    texturesAhead = clipsAhead = options.makeAhead && !options.offscreen;
     UpdateOutputSize();
     counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
     startCounter = SDL_GetPerformanceCounter();
@@ -212,8 +242,22 @@ const RenderList* SdlPlatform::FrameList() const {
 void SdlPlatform::Render() {
     const RenderList* list = FrameList();
     if (Screen::width() != outWidth || Screen::height() != outHeight) Screen::SetSize(outWidth, outHeight);
+    // Until a scene has built something there is nothing to show: the window waits for the first
+    // real frame instead of showing empty ones.
+    const bool empty = !list || list->Commands().empty();
+    if (window && empty && !StartupClock::FirstFrameSeen()) return;
     drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
     SDL_RenderPresent(renderer);
+    // The frames before the first scene has built anything are the empty canvas; the figure is
+    // for the first one a player can read.
+    if (!empty) StartupClock::FirstFramePresented(IsOffscreen() ? "sdl offscreen" : "sdl");
+    // A quarter of a 60 Hz frame: the loading screen keeps its pace while the art and then the
+    // sounds are made. Not before the first real frame, which would only wait longer.
+    if (!StartupClock::FirstFrameSeen()) return;
+    if (texturesAhead)
+        texturesAhead = drawer->MakeTexturesAhead(0.004);
+    else if (clipsAhead)
+        clipsAhead = AudioClip::MakeDeferredAhead(0.004);
 }
 
 bool SdlPlatform::ReadPixels(Image& out) {
@@ -240,8 +284,12 @@ void SdlPlatform::SetVsync(bool on) {
 }
 
 void SdlPlatform::WaitForNextFrame(double frameStartSeconds, int targetFrameRate) {
+    // Nothing shown yet: the frames before the first scene has drawn anything run unpaced.
+    if (window && !StartupClock::FirstFrameSeen()) return;
     SetVsync(targetFrameRate <= 0);
-    if (targetFrameRate <= 0) return;
+    // Without the display's sync an uncapped loop would spin a core; it runs at 60 instead.
+    if (targetFrameRate <= 0 && vsync) return;
+    if (targetFrameRate <= 0) targetFrameRate = 60;
     double remaining = 1.0 / targetFrameRate - (Now() - frameStartSeconds);
     if (remaining > 0) SDL_Delay(static_cast<uint32_t>(remaining * 1000.0));
 }

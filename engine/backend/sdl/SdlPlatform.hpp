@@ -1,6 +1,6 @@
 #pragma once
-// The desktop platform on SDL2: a resizable portrait window with an accelerated renderer
-// (software when no accelerated one starts), the mouse and the first touch as the primary
+// The desktop platform on SDL2: a resizable portrait window with an accelerated renderer where
+// the machine has a GPU (SDL's software renderer where it has none or none starts), the mouse and the first touch as the primary
 // pointer, the frame-rate cap, opening addresses in the browser, and screenshots.
 //
 // With `offscreen` set it draws into a memory surface through SDL's software renderer and needs
@@ -35,6 +35,10 @@ struct SdlPlatformOptions {
     bool software = false;
     /// The font to draw text with; empty: FontLookup::Find().
     std::string fontPath;
+    /// After each frame is shown, spend a few milliseconds drawing and uploading sprites, then
+    /// synthesizing sounds, that nothing has used yet (a window's start-up; tests and benchmarks
+    /// want only what they use).
+    bool makeAhead = true;
 };
 
 class SdlPlatform : public Platform {
@@ -52,7 +56,7 @@ public:
     /// Draws the frame source's list and shows it.
     void Render() override;
     /// Sleeps out the rest of 1 / targetFrameRate seconds; with no cap (<= 0) the display's
-    /// vertical sync paces the loop instead.
+    /// vertical sync paces the loop instead, or 60 frames a second where there is none.
     void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) override;
     bool IsHeadless() const override { return false; }
 
@@ -101,6 +105,8 @@ private:
     double counterFrequency = 1;
     bool vsync = false;
     bool vsyncWanted = false;
+    bool texturesAhead = false;
+    bool clipsAhead = false;
     bool pointerHeld = false;
     bool fingerActive = false;
     int64_t fingerId = 0;

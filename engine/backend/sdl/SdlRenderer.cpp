@@ -29,6 +29,15 @@ void Tint(SDL_Texture* tex, Color c) {
 
 /// The boundary of the unit square met by a ray from its centre at `deg` degrees, measured
 /// clockwise on screen from straight up (the start of a radial fill).
+/// Where a canvas rectangle lands on the target, in whole pixels.
+SDL_Rect PixelRect(const Rect& r, float scale, Vec2 offset) {
+    const int x0 = static_cast<int>(std::lround(r.x * scale + offset.x));
+    const int y0 = static_cast<int>(std::lround(r.y * scale + offset.y));
+    const int x1 = static_cast<int>(std::lround((r.x + r.width) * scale + offset.x));
+    const int y1 = static_cast<int>(std::lround((r.y + r.height) * scale + offset.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 SDL_FPoint SquareEdge(float deg) {
     float a = deg * kDegToRad;
     float dx = std::sin(a), dy = -std::cos(a);
@@ -40,6 +49,8 @@ SDL_FPoint SquareEdge(float deg) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer(renderer), textures(renderer), text(renderer, std::move(fontPath)) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0;
     Image px(1, 1);
     px.rgba = {255, 255, 255, 255};
     white = SdlTextureCache::Upload(renderer, px);
@@ -62,13 +73,21 @@ void SdlRenderer::Draw(const RenderList& list, int width, int height) {
 
 void SdlRenderer::Draw(const RenderList& list, float scale, Vec2 offset) {
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, Byte(kBarColor.r), Byte(kBarColor.g), Byte(kBarColor.b), 255);
-    SDL_RenderClear(renderer);
     SDL_Rect canvas{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
                     static_cast<int>(std::lround(kCanvasWidth * scale)),
                     static_cast<int>(std::lround(kCanvasHeight * scale))};
+    // The bars, when the canvas leaves any (the canvas itself is filled next).
+    int targetW = 0, targetH = 0;
+    SDL_GetRendererOutputSize(renderer, &targetW, &targetH);
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < targetW || canvas.h < targetH) {
+        SDL_SetRenderDrawColor(renderer, Byte(kBarColor.r), Byte(kBarColor.g), Byte(kBarColor.b), 255);
+        SDL_RenderClear(renderer);
+    }
     const Color bg = list.clearColor;
     SDL_SetRenderDrawColor(renderer, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    // Opaque fills overwrite: SDL's software renderer blends every pixel of a fill in blend
+    // mode, even at full alpha, at several times the cost.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer, &canvas);
     // Nothing drawn may spill into the bars.
     SDL_RenderSetClipRect(renderer, &canvas);
@@ -84,14 +103,38 @@ void SdlRenderer::Draw(const RenderList& list, float scale, Vec2 offset) {
                         FG_LOG_WARNING("no sprite with id {}; it is not drawn", cmd.spriteId);
                     break;
                 }
-                SDL_Texture* tex = textures.Get(*sprite);
-                if (tex) DrawSprite(cmd, tex, sprite->image->width, sprite->image->height, scale, offset);
+                bool opaque = false;
+                SDL_Texture* tex = textures.Get(*sprite, &opaque);
+                if (!tex) break;
+                int texW = sprite->Width(), texH = sprite->Height();
+                // Drawn whole and upright, a software renderer copies an image of the drawn size
+                // instead of filtering the native one down every frame.
+                if (software && cmd.rotation == 0.0f && !cmd.flipX &&
+                    (cmd.fill == FillMethod::None || cmd.fillAmount >= 1.0f)) {
+                    const SDL_Rect at = PixelRect(cmd.dest, scale, offset);
+                    if (at.w != texW || at.h != texH)
+                        if (SDL_Texture* sized = textures.AtDrawnSize(*sprite, tex, at.w, at.h, frameNumber)) {
+                            // An opaque image covers what is below: copying beats blending.
+                            SDL_SetTextureBlendMode(sized, opaque && cmd.color.a >= 1.0f ? SDL_BLENDMODE_NONE
+                                                                                         : SDL_BLENDMODE_BLEND);
+                            Tint(sized, cmd.color);
+                            SDL_RenderCopy(renderer, sized, nullptr, &at);
+                            break;
+                        }
+                }
+                // An opaque image drawn unrotated at full alpha covers what is below: copying beats
+                // blending (a rotated one gets transparent corners from the rotation).
+                const bool copy = opaque && cmd.color.a >= 1.0f && cmd.rotation == 0.0f;
+                SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                DrawSprite(cmd, tex, texW, texH, scale, offset);
                 break;
             }
             case DrawCommand::Kind::Rect: {
                 if (cmd.rotation == 0.0f && cmd.fill == FillMethod::None) {
                     SDL_SetRenderDrawColor(renderer, Byte(cmd.color.r), Byte(cmd.color.g), Byte(cmd.color.b),
                                            Byte(cmd.color.a));
+                    SDL_SetRenderDrawBlendMode(renderer,
+                                               Byte(cmd.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_FRect r{cmd.dest.x * scale + offset.x, cmd.dest.y * scale + offset.y,
                                 cmd.dest.width * scale, cmd.dest.height * scale};
                     SDL_RenderFillRectF(renderer, &r);
@@ -107,6 +150,7 @@ void SdlRenderer::Draw(const RenderList& list, float scale, Vec2 offset) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     text.EndFrame();
+    ++frameNumber;
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& cmd, SDL_Texture* tex, int texW, int texH, float scale,
@@ -176,6 +220,17 @@ void SdlRenderer::DrawRadial(const DrawCommand& cmd, SDL_Texture* tex, float sca
     // The tint travels in the vertex colours here.
     Tint(tex, Color::White());
     SDL_RenderGeometry(renderer, tex, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
+}
+
+bool SdlRenderer::MakeTexturesAhead(double budgetSeconds) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency()) * budgetSeconds;
+    do {
+        std::shared_ptr<Sprite> next = SpriteRegistry::NextNeverDrawn();
+        if (!next) return false;
+        textures.Get(*next);
+    } while (static_cast<double>(SDL_GetPerformanceCounter() - start) < ticks);
+    return true;
 }
 
 bool SdlRenderer::ReadPixels(Image& out) const {

@@ -3,6 +3,7 @@
 // it, sprites (tint, rotation about a pivot, mirroring, horizontal, vertical and radial fills),
 // filled rectangles and text. Works on a window's renderer and on a software renderer drawing
 // into memory, which is what the tests and benchmarks use.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +35,10 @@ public:
     /// Draws with the letterbox of a `width` x `height` target (the gfx Screen's rule).
     void Draw(const RenderList& list, int width, int height);
 
+    /// Draws and uploads sprites that were registered as recipes and never drawn, for about
+    /// `budgetSeconds` (at least one sprite), so a screen opened later finds its textures ready.
+    /// False once none is left. Main thread, between frames.
+    bool MakeTexturesAhead(double budgetSeconds);
     /// The target's current pixels as RGBA. False (logged) when they cannot be read.
     bool ReadPixels(Image& out) const;
     /// Writes `image` as a PNG. False (logged) on failure.
@@ -56,6 +61,8 @@ private:
     SdlTextCache text;
     SDL_Texture* white = nullptr;  // 1 x 1 white, for rotated or partly filled rectangles
     std::set<uint32_t> missingSprites;
+    bool software = false;  // SDL's software renderer: scaling costs CPU on every frame
+    uint64_t frameNumber = 1;
 };
 
 }  // namespace fg

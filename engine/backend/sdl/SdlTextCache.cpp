@@ -82,7 +82,8 @@ TTF_Font* SdlTextCache::Font(int lineHeight, int outline) {
     return f;
 }
 
-SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, const std::string& key) {
+SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, const KeyView& view) {
+    const Key key{view.pixelSize, view.color, view.outlineColor, view.outline, view.align, std::string(view.text)};
     TTF_Font* font = Font(pixelSize, 0);
     if (!font) return nullptr;
     int align = cmd.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -132,9 +133,8 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
     // Glyphs are rasterised at the size they appear in the window, so text stays sharp at any
     // window size. The size is the line height in pixels.
     int pixelSize = std::clamp(static_cast<int>(std::lround(cmd.fontSize * scale)), 1, 512);
-    std::string key =
-        fmt::format("{}|{:06x}|{}|{:06x}|{}|{}", pixelSize, Packed(cmd.color), cmd.outline ? 1 : 0,
-                    cmd.outline ? Packed(cmd.outlineColor) : 0u, static_cast<int>(cmd.align), cmd.text);
+    const KeyView key{pixelSize, Packed(cmd.color), cmd.outline ? Packed(cmd.outlineColor) : 0u, cmd.outline,
+                      static_cast<int>(cmd.align), cmd.text};
     Entry* e = nullptr;
     if (auto it = entries.find(key); it != entries.end())
         e = &it->second;
@@ -155,7 +155,12 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
     SDL_FRect dst{std::round(dx), std::round(y + (h - th) * 0.5f), tw, th};
     SDL_FPoint centre{x + w * cmd.pivot.x - dst.x, y + h * cmd.pivot.y - dst.y};
     SDL_SetTextureAlphaMod(e->texture, Byte(cmd.color.a));
-    SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
+    // Upright text is a plain copy: a software renderer rotates through scratch surfaces made
+    // and freed on every call.
+    if (cmd.rotation == 0.0f)
+        SDL_RenderCopyF(renderer, e->texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
 }
 
 void SdlTextCache::EndFrame() {

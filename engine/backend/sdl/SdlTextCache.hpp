@@ -1,11 +1,12 @@
 #pragma once
 // Text on SDL2_ttf: one font per line height (and outline width), and a cache of finished text
 // textures keyed by text, size, colour and outline, so a label that does not change costs one
-// texture copy per frame. Entries no longer drawn are dropped when the cache grows large
+// texture copy per frame and no allocation. Entries no longer drawn are dropped when the cache grows large
 // (floating damage numbers make new strings all the time).
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -42,6 +43,38 @@ public:
     size_t FontCount() const { return fonts.size(); }
 
 private:
+    /// What makes two text textures the same. `Text` is std::string in the map and
+    /// std::string_view for a lookup, so finding a label that is drawn already allocates nothing.
+    template <class Text>
+    struct KeyOf {
+        int pixelSize = 0;
+        uint32_t color = 0;
+        uint32_t outlineColor = 0;
+        bool outline = false;
+        int align = 0;
+        Text text;
+    };
+    using Key = KeyOf<std::string>;
+    using KeyView = KeyOf<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        template <class Text>
+        size_t operator()(const KeyOf<Text>& k) const {
+            size_t h = std::hash<std::string_view>{}(std::string_view(k.text));
+            for (uint64_t v : {uint64_t(unsigned(k.pixelSize)), uint64_t(k.color), uint64_t(k.outlineColor),
+                               uint64_t(k.outline), uint64_t(unsigned(k.align))})
+                h = (h ^ v) * 0x100000001B3ull;
+            return h;
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const KeyOf<A>& a, const KeyOf<B>& b) const {
+            return a.pixelSize == b.pixelSize && a.color == b.color && a.outlineColor == b.outlineColor &&
+                   a.outline == b.outline && a.align == b.align && std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -49,7 +82,7 @@ private:
     };
     /// The font whose lines are `lineHeight` pixels tall, with `outline` pixels of outline.
     TTF_Font* Font(int lineHeight, int outline);
-    Entry* Make(const DrawCommand& cmd, int pixelSize, const std::string& key);
+    Entry* Make(const DrawCommand& cmd, int pixelSize, const KeyView& key);
 
     SDL_Renderer* renderer;
     std::string fontPath;
@@ -61,7 +94,7 @@ private:
         uint64_t lastFrame = 0;
     };
     std::map<std::pair<int, int>, OpenFont> fonts;
-    std::unordered_map<std::string, Entry> entries;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries;
     uint64_t frame = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Check.hpp"
@@ -53,19 +54,67 @@ SdlTextureCache::~SdlTextureCache() {
 }
 
 void SdlTextureCache::Clear() {
-    for (auto& [id, e] : entries)
+    for (auto& [id, e] : entries) {
         if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.scaled) SDL_DestroyTexture(e.scaled);
+    }
     entries.clear();
+}
+
+SDL_Texture* SdlTextureCache::AtDrawnSize(const Sprite& sprite, SDL_Texture* native, int w, int h, uint64_t frame) {
+    auto it = entries.find(sprite.id);
+    if (it == entries.end() || it->second.texture != native || w <= 0 || h <= 0) return nullptr;
+    Entry& e = it->second;
+    if (e.scaled && e.scaledW == w && e.scaledH == h) return e.scaled;
+    const bool steady = e.wantW == w && e.wantH == h && e.wantFrame + 1 == frame;
+    if (e.wantFrame != frame) {
+        e.wantW = w;
+        e.wantH = h;
+        e.wantFrame = frame;
+    }
+    if (!steady) return nullptr;
+    if (e.scaled) SDL_DestroyTexture(e.scaled);
+    e.scaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    e.scaledW = w;
+    e.scaledH = h;
+    if (!e.scaled) return nullptr;
+    // The same linear filter the renderer would apply each frame, applied once; the copy keeps
+    // the alpha as it is, and is blended when drawn.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    if (clipped) SDL_RenderGetClipRect(renderer, &clip);
+    bool ok = SDL_SetRenderTarget(renderer, e.scaled) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        ok = SDL_RenderCopy(renderer, native, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderTarget(renderer, before);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    if (!ok) {
+        SDL_DestroyTexture(e.scaled);
+        e.scaled = nullptr;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.scaled, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.scaled, SDL_ScaleModeLinear);
+    return e.scaled;
 }
 
 SDL_Texture* SdlTextureCache::Upload(SDL_Renderer* renderer, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
         return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // In the byte order of the window's surface (and of SDL's software renderer), so drawing a
+    // sprite blends it straight in instead of converting every pixel on every frame.
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) return nullptr;
     std::vector<uint8_t> pixels = BleedEdges(image);
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 2]);
     if (SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4) != 0) {
         SDL_DestroyTexture(t);
         return nullptr;
@@ -75,23 +124,33 @@ SDL_Texture* SdlTextureCache::Upload(SDL_Renderer* renderer, const Image& image)
     return t;
 }
 
-SDL_Texture* SdlTextureCache::Get(const Sprite& sprite) {
+SDL_Texture* SdlTextureCache::Get(Sprite& sprite, bool* opaque) {
     Entry& e = entries[sprite.id];
-    // The registry may be cleared and refilled (ids restart), so the image itself is compared
-    // as well as the version.
-    if (e.image == sprite.image && e.version == sprite.version && (e.texture || e.failed)) return e.texture;
+    // The registry may be cleared and refilled (ids restart); a revision is never reused.
+    if (e.revision == sprite.Revision() && (e.texture || e.failed)) {
+        if (opaque) *opaque = e.opaque;
+        return e.texture;
+    }
     if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.scaled) SDL_DestroyTexture(e.scaled);
     e = Entry{};
-    e.image = sprite.image;
-    e.version = sprite.version;
-    if (sprite.image) e.texture = Upload(renderer, *sprite.image);
+    e.revision = sprite.Revision();
+    std::shared_ptr<const Image> pixels = sprite.Pixels();
+    if (pixels) {
+        e.texture = Upload(renderer, *pixels);
+        e.opaque = true;
+        for (size_t i = 3; i < pixels->rgba.size() && e.opaque; i += 4) e.opaque = pixels->rgba[i] == 255;
+    }
+    if (opaque) *opaque = e.opaque && e.texture;
     ++uploads;
     if (!e.texture) {
         e.failed = true;
-        const bool empty = !sprite.image || sprite.image->width <= 0 || sprite.image->height <= 0;
+        const bool empty = !pixels || pixels->width <= 0 || pixels->height <= 0;
         FG_LOG_ERROR("sprite '{}' cannot be made into a texture ({}); it is not drawn", sprite.name,
                      empty ? "it has no pixels" : SDL_GetError());
+        return nullptr;
     }
+    sprite.ReleasePixels();
     return e.texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // GPU (or software) textures for registered sprites, uploaded the first time a sprite is drawn
-// and again whenever its pixels are replaced (a new version or a new image).
+// and again whenever its pixels are replaced (a new registration). A recipe sprite's pixels are
+// freed once its texture holds them, so they are not kept twice.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,9 +20,17 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    /// The texture of `sprite`, uploading it when it is new or changed; nullptr (logged once
-    /// per sprite) when it has no pixels or the upload fails.
-    SDL_Texture* Get(const Sprite& sprite);
+    /// The texture of `sprite`, uploading it (drawing it first when it is a recipe) when it is
+    /// new or changed; nullptr (logged once per sprite) when it has no pixels or the upload fails.
+    /// `opaque`, when given, tells whether every pixel is fully opaque (it may be drawn without
+    /// blending).
+    SDL_Texture* Get(Sprite& sprite, bool* opaque = nullptr);
+    /// A copy of the sprite's texture `native` (just returned by Get) scaled to `w` x `h`, for a
+    /// renderer that scales in software: copying an image of the drawn size costs far less than
+    /// filtering it down on every frame. Made once the sprite was asked for at that size in two
+    /// frames running (`frame` counts the caller's frames), so a size that animates keeps the
+    /// native texture; nullptr until then or when it cannot be made. One size per sprite.
+    SDL_Texture* AtDrawnSize(const Sprite& sprite, SDL_Texture* native, int w, int h, uint64_t frame);
     /// Frees every texture (they are re-uploaded on demand).
     void Clear();
     size_t Count() const { return entries.size(); }
@@ -35,9 +44,13 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        std::shared_ptr<const Image> image;
-        uint32_t version = 0;
+        uint64_t revision = 0;
         bool failed = false;
+        bool opaque = false;
+        SDL_Texture* scaled = nullptr;  // the native one at the drawn size
+        int scaledW = 0, scaledH = 0;
+        int wantW = 0, wantH = 0;  // the size asked for last, and in which frame
+        uint64_t wantFrame = 0;
     };
     SDL_Renderer* renderer;
     std::unordered_map<uint32_t, Entry> entries;

@@ -23,13 +23,13 @@ protected:
     static void SetUpTestSuite() { Refill(); }
     static void TearDownTestSuite() { SpriteRegistry::Clear(); }
     void TearDown() override {
-        if (!SpriteRegistry::Has("monster_0") || SpriteRegistry::Get("dot")->image->width == 4) Refill();
+        if (!SpriteRegistry::Has("monster_0") || SpriteRegistry::Get("dot")->Width() == 4) Refill();
     }
     static void Refill() {
         SpriteRegistry::Clear();
         ArtFactory::RegisterAll();
     }
-    static const Image& Img(const std::string& name) { return *SpriteRegistry::Get(name)->image; }
+    static const Image& Img(const std::string& name) { return *SpriteRegistry::Get(name)->Pixels(); }
     static int Opaque(const Image& img) {
         int n = 0;
         for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] > 200;
@@ -87,9 +87,10 @@ TEST_F(ArtFactoryTest, EverySpriteTheGameNamesIsRegisteredWithVisiblePixels) {
         SCOPED_TRACE(n);
         auto s = SpriteRegistry::Get(n);
         ASSERT_NE(s, nullptr);
-        ASSERT_NE(s->image, nullptr);
-        EXPECT_GT(s->image->width, 0);
-        EXPECT_GT(Opaque(*s->image), s->image->width * s->image->height / 50);
+        auto image = s->Pixels();
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(image->width, 0);
+        EXPECT_GT(Opaque(*image), image->width * image->height / 50);
     }
 }
 

@@ -325,6 +325,51 @@ TEST_F(SdlRendererTest, RegistryRefilledWithTheSameIdsDrawsTheNewPixels) {
     EXPECT_TRUE(Near(At(200, 200), {0, 0, 250}));
 }
 
+// A recipe is drawn when the renderer first needs it; its pixels go once the texture holds them,
+// and a second renderer (a screenshot's) draws the same pixels again from the recipe.
+TEST_F(SdlRendererTest, RecipeSpriteIsDrawnOnFirstUseAndNotKeptBesideItsTexture) {
+    int draws = 0;
+    auto sprite = SpriteRegistry::RegisterRecipe("late", [&draws] {
+        ++draws;
+        return Solid(8, 8, 0, 250, 0);
+    });
+    EXPECT_EQ(draws, 0);
+    list.Add(SpriteAt(sprite->id, {100, 100, 200, 200}));
+    Frame();
+    EXPECT_TRUE(Near(At(200, 200), {0, 250, 0}));
+    EXPECT_EQ(draws, 1);
+    EXPECT_FALSE(sprite->HasPixels());
+    EXPECT_EQ(sprite->Size().x, 8.0f);  // the size is kept
+    Frame();
+    EXPECT_EQ(draws, 1);
+
+    SdlRenderer second(platform->Renderer().Raw(), "");
+    second.Draw(list, 1080, 1920);
+    EXPECT_EQ(draws, 2);
+    EXPECT_TRUE(second.ReadPixels(frame));
+    EXPECT_TRUE(Near(At(200, 200), {0, 250, 0}));
+}
+
+// Textures made ahead: every recipe nobody drew yet, a few per call, then nothing more to do;
+// a sprite registered with its pixels is left to its first use.
+TEST_F(SdlRendererTest, TexturesAheadCoverEveryRecipeNeverDrawn) {
+    int draws = 0;
+    for (int i = 0; i < 5; ++i)
+        SpriteRegistry::RegisterRecipe("r" + std::to_string(i), [&draws] {
+            ++draws;
+            return Solid(4, 4, 9, 9, 9);
+        });
+    SpriteRegistry::Register("plain", Solid(4, 4, 1, 1, 1));
+    SdlRenderer& r = platform->Renderer();
+    int calls = 0;
+    while (r.MakeTexturesAhead(1e-9) && calls < 100) ++calls;
+    EXPECT_EQ(draws, 5);
+    EXPECT_EQ(r.Textures().Count(), 5u);
+    EXPECT_GE(calls, 4);  // spread: a tiny budget makes one sprite per call
+    EXPECT_FALSE(r.MakeTexturesAhead(1.0));
+    EXPECT_EQ(draws, 5);
+}
+
 TEST_F(SdlRendererTest, ScaledSpriteEdgesHaveNoDarkFringe) {
     // A white disc on transparent pixels, stretched 20 times: its blended edge must stay white.
     Image disc(8, 8);

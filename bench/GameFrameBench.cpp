@@ -1,0 +1,40 @@
+// Our CPU per frame of the game at a window of the default size (540 x 960), with SDL's software
+// renderer drawing into memory on the main thread, so its time is counted: the home screen once
+// the loading sequence has handed over. Google Benchmark's CPU time is the main thread's; the
+// goal is 4 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "tests/testkit/TempDir.hpp"
+#include "tests/testkit/WindowGame.hpp"
+
+namespace {
+
+using namespace fg;
+
+void BM_HomeScreenFrame(benchmark::State& state) {
+    Log::SetConsole(false);
+    test::TempDir dir;
+    test::WindowGame game(dir.Path());
+    if (!game.Ready() || !game.StepToHome()) {
+        state.SkipWithError("the game did not reach the home scene");
+        return;
+    }
+    for (auto _ : state) game.Get().Step();
+    const RenderList& list = RenderSystem::current()->List();
+    size_t labels = 0, turned = 0;
+    for (const DrawCommand& c : list.Commands()) {
+        labels += c.kind == DrawCommand::Kind::Text;
+        turned += c.rotation != 0.0f || c.flipX;
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+    state.counters["labels"] = static_cast<double>(labels);
+    state.counters["turned"] = static_cast<double>(turned);
+    Log::SetConsole(true);
+}
+BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
