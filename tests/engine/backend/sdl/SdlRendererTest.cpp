@@ -120,6 +120,14 @@ TEST_F(SdlRendererTest, LaterCommandsDrawOverEarlierOnes) {
     EXPECT_TRUE(Near(At(400, 300), {0, 0, 250}));
 }
 
+TEST_F(SdlRendererTest, TranslucentRectDimsWhatIsBelow) {
+    // A screen's shade is an untextured rect at part alpha: it darkens the screen behind it.
+    list.Add(RectAt({100, 100, 400, 400}, Color::Rgb(200, 200, 200)));
+    list.Add(RectAt({0, 0, 1080, 1920}, Color{0, 0, 0, 0.5f}));
+    Frame();
+    EXPECT_TRUE(Near(At(300, 300), {100, 100, 100}, 8));
+}
+
 TEST_F(SdlRendererTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
     uint32_t white = SpriteRegistry::Register("white", Solid(8, 8, 255, 255, 255))->id;
     list.clearColor = Color::Black();
