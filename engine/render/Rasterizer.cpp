@@ -1,0 +1,360 @@
+#include "engine/render/Rasterizer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace fg {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+uint32_t Byte(float v) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+/// A colour as a premultiplied pixel.
+uint32_t Premultiplied(Color c) {
+    const uint32_t a = Byte(c.a);
+    auto mul = [a](float v) { return (Byte(v) * a + 127) / 255; };
+    return (a << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+}
+
+/// `s` over `d`, premultiplied: d * (255 - alpha of s) / 255 + s, two channels per multiply,
+/// rounded exactly.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t ia = 255 - (s >> 24);
+    uint32_t rb = (d & 0x00FF00FFu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * ia + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return s + rb + ag;
+}
+
+/// p + (q - p) * f / 256 on every channel, f in 0..256.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+/// Where `s` lands on `d`: copied when opaque, blended when translucent, skipped when clear.
+inline void Put(uint32_t& d, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 255)
+        d = s;
+    else if (a != 0)
+        d = Over(s, d);
+}
+
+Rasterizer::Box Intersect(Rasterizer::Box a, Rasterizer::Box b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+/// The integers X for which lo < a + k * X < hi, as [first, last).
+void Solve(float a, float k, float lo, float hi, int& first, int& last) {
+    if (std::abs(k) < 1e-6f) {
+        if (a <= lo || a >= hi) first = last = 0;
+        return;
+    }
+    float x0 = (lo - a) / k, x1 = (hi - a) / k;
+    if (x0 > x1) std::swap(x0, x1);
+    first = std::max(first, static_cast<int>(std::floor(x0)));
+    last = std::min(last, static_cast<int>(std::ceil(x1)) + 1);
+}
+
+}  // namespace
+
+Rasterizer::Box Rasterizer::PixelRect(const Rect& r, float scale, Vec2 offset) {
+    const int x0 = static_cast<int>(std::lround(r.x * scale + offset.x));
+    const int y0 = static_cast<int>(std::lround(r.y * scale + offset.y));
+    const int x1 = static_cast<int>(std::lround((r.x + r.width) * scale + offset.x));
+    const int y1 = static_cast<int>(std::lround((r.y + r.height) * scale + offset.y));
+    return {x0, y0, x1, y1};
+}
+
+Rect Rasterizer::TextBox(const DrawCommand& cmd, float scale, Vec2 offset, int width, int height) {
+    const float x = cmd.dest.x * scale + offset.x, y = cmd.dest.y * scale + offset.y;
+    const float w = cmd.dest.width * scale, h = cmd.dest.height * scale;
+    const float tw = static_cast<float>(width), th = static_cast<float>(height);
+    float dx = x;
+    if (cmd.align == TextAlign::Center)
+        dx = x + (w - tw) * 0.5f;
+    else if (cmd.align == TextAlign::Right)
+        dx = x + w - tw;
+    return {std::round(dx), std::round(y + (h - th) * 0.5f), tw, th};
+}
+
+Rasterizer::Tint Rasterizer::TintOf(Color c, bool colourBaked) {
+    // The same byte steps as a texture's colour and alpha modulation.
+    const uint32_t a = Byte(c.a);
+    Tint t;
+    t.a = (a * 256 + 127) / 255;
+    auto channel = [&](float v) { return colourBaked ? t.a : (Byte(v) * a * 256 + 32512) / 65025; };
+    t.r = channel(c.r);
+    t.g = channel(c.g);
+    t.b = channel(c.b);
+    return t;
+}
+
+namespace {
+inline uint32_t Modulate(uint32_t p, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
+    const uint32_t a = ((p >> 24) * ta + 128) >> 8;
+    const uint32_t r = std::min(a, (((p >> 16) & 255u) * tr + 128) >> 8);
+    const uint32_t g = std::min(a, (((p >> 8) & 255u) * tg + 128) >> 8);
+    const uint32_t b = std::min(a, ((p & 255u) * tb + 128) >> 8);
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+}  // namespace
+
+void Rasterizer::Draw(const RenderList& list, const PixelTarget& to, float scale, Vec2 offset,
+                      RasterImageSource& images) {
+    target = to;
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    if (white.Empty()) {
+        const uint32_t px = 0xFFFFFFFFu;
+        white = RasterImage::FromArgb(&px, 1, 1, 1);
+    }
+    const Box whole{0, 0, target.width, target.height};
+    const int cx = static_cast<int>(std::lround(offset.x)), cy = static_cast<int>(std::lround(offset.y));
+    const Box canvas{cx, cy, cx + static_cast<int>(std::lround(kCanvasWidth * scale)),
+                     cy + static_cast<int>(std::lround(kCanvasHeight * scale))};
+    clip = whole;
+    if (canvas.x0 > 0 || canvas.y0 > 0 || canvas.x1 < whole.x1 || canvas.y1 < whole.y1)
+        FillBox(whole, Premultiplied(kBarColor) | 0xFF000000u);
+    Color bg = list.clearColor;
+    bg.a = 1;
+    FillBox(canvas, Premultiplied(bg));
+    // Nothing drawn may spill into the bars.
+    clip = Intersect(canvas, whole);
+    if (clip.Empty()) return;
+
+    for (const DrawCommand& cmd : list.Commands()) {
+        if (cmd.color.a <= 0.0f) continue;
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Sprite: {
+                if (cmd.spriteId == 0) break;
+                const RasterImage* image = images.SpriteImage(cmd.spriteId);
+                if (image && !image->Empty()) DrawSpriteLike(cmd, *image, scale, offset);
+                break;
+            }
+            case DrawCommand::Kind::Rect:
+                if (cmd.rotation == 0.0f && cmd.fill == FillMethod::None)
+                    FillBox(PixelRect(cmd.dest, scale, offset), Premultiplied(cmd.color));
+                else
+                    DrawSpriteLike(cmd, white, scale, offset);
+                break;
+            case DrawCommand::Kind::Text: {
+                if (cmd.text.empty()) break;
+                const RasterImage* image = images.TextImage(cmd, scale);
+                if (image && !image->Empty()) DrawText(cmd, *image, scale, offset);
+                break;
+            }
+        }
+    }
+}
+
+void Rasterizer::FillBox(Box box, uint32_t colour) {
+    box = Intersect(box, clip);
+    if (box.Empty() || (colour >> 24) == 0) return;
+    const int n = box.x1 - box.x0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* d = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride) + box.x0;
+        if ((colour >> 24) == 255) {
+            std::fill(d, d + n, colour);
+        } else {
+            for (int i = 0; i < n; ++i) d[i] = Over(colour, d[i]);
+        }
+    }
+}
+
+void Rasterizer::DrawSpriteLike(const DrawCommand& cmd, const RasterImage& image, float scale, Vec2 offset) {
+    const float amount = std::clamp(cmd.fillAmount, 0.0f, 1.0f);
+    if (cmd.fill != FillMethod::None && amount <= 0.0f) return;
+    Placement at;
+    const float fx = cmd.dest.x * scale + offset.x, fy = cmd.dest.y * scale + offset.y;
+    const float fw = cmd.dest.width * scale, fh = cmd.dest.height * scale;
+    if (!(fw > 0.0f && fh > 0.0f)) return;
+    const int w = image.Width(), h = image.Height();
+    at.sw = w;
+    at.sh = h;
+    at.dx = fx;
+    at.dy = fy;
+    at.dw = fw;
+    at.dh = fh;
+    if (cmd.fill == FillMethod::Horizontal && amount < 1.0f) {
+        // Fills grow from the image's left edge; a mirrored image shows that edge on the right.
+        at.sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * amount)));
+        at.dw = fw * amount;
+        if (cmd.flipX) at.dx = fx + fw - at.dw;
+    } else if (cmd.fill == FillMethod::Vertical && amount < 1.0f) {
+        // Vertical fills grow from the bottom.
+        at.sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * amount)));
+        at.sy = h - at.sh;
+        at.dh = fh * amount;
+        at.dy = fy + fh - at.dh;
+    } else if (cmd.fill == FillMethod::Radial360 && amount < 1.0f) {
+        at.sweepDegrees = amount * 360.0f;
+    }
+    at.px = fx + fw * cmd.pivot.x;
+    at.py = fy + fh * cmd.pivot.y;
+    at.radians = cmd.rotation * kDegToRad;
+    at.flipX = cmd.flipX;
+    const Tint tint = TintOf(cmd.color, false);
+    if (cmd.rotation == 0.0f && !cmd.flipX && at.sweepDegrees >= 360.0f)
+        Stretch(image, at, tint);
+    else
+        Transform(image, at, tint);
+}
+
+void Rasterizer::DrawText(const DrawCommand& cmd, const RasterImage& image, float scale, Vec2 offset) {
+    const Rect box = TextBox(cmd, scale, offset, image.Width(), image.Height());
+    // The glyphs carry the text's colour; only its alpha modulates them.
+    const Tint tint = TintOf(cmd.color, true);
+    Placement at;
+    at.sw = image.Width();
+    at.sh = image.Height();
+    at.dx = box.x;
+    at.dy = box.y;
+    at.dw = box.width;
+    at.dh = box.height;
+    if (cmd.rotation == 0.0f) {
+        Stretch(image, at, tint);
+        return;
+    }
+    at.px = cmd.dest.x * scale + offset.x + cmd.dest.width * scale * cmd.pivot.x;
+    at.py = cmd.dest.y * scale + offset.y + cmd.dest.height * scale * cmd.pivot.y;
+    at.radians = cmd.rotation * kDegToRad;
+    Transform(image, at, tint);
+}
+
+void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tint) {
+    const Box full{static_cast<int>(std::lround(at.dx)), static_cast<int>(std::lround(at.dy)),
+                   static_cast<int>(std::lround(at.dx + at.dw)), static_cast<int>(std::lround(at.dy + at.dh))};
+    const Box box = Intersect(full, clip);
+    if (box.Empty()) return;
+    const int bw = full.x1 - full.x0, bh = full.y1 - full.y0;
+    const bool plain = tint.Identity();
+    if (bw == at.sw && bh == at.sh) {
+        // Drawn at its own size: each row's visible span copied (opaque) or blended.
+        for (int y = box.y0; y < box.y1; ++y) {
+            const int sy = at.sy + (y - full.y0);
+            const RasterImage::Span& span = image.RowSpan(sy);
+            const int xb = std::max(box.x0, full.x0 + std::max(span.begin, at.sx) - at.sx);
+            const int xe = std::min(box.x1, full.x0 + std::min(span.end, at.sx + at.sw) - at.sx);
+            if (xb >= xe) continue;
+            const uint32_t* s = image.Row(sy) + at.sx + (xb - full.x0);
+            uint32_t* d = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride) + xb;
+            const int n = xe - xb;
+            if (plain && span.opaque) {
+                std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+            } else if (plain) {
+                for (int i = 0; i < n; ++i) d[i] = Over(s[i], d[i]);
+            } else {
+                for (int i = 0; i < n; ++i) Put(d[i], Modulate(s[i], tint.r, tint.g, tint.b, tint.a));
+            }
+        }
+        return;
+    }
+    // Stretched: bilinear samples of the source at the centre of each target pixel, the
+    // column positions worked out once per draw.
+    const int cols = box.x1 - box.x0;
+    if (columnIndex.size() < static_cast<size_t>(cols)) {
+        columnIndex.resize(static_cast<size_t>(cols));
+        columnFraction.resize(static_cast<size_t>(cols));
+    }
+    auto position = [](int i, int to, int from, int first, int& index, uint32_t& fraction) {
+        // Fixed point with 16 fraction bits, pixel centres on whole numbers.
+        int64_t u = ((2 * int64_t(i) + 1) * int64_t(from) << 16) / (2 * int64_t(to)) - (1 << 15);
+        u = std::max<int64_t>(u, 0);
+        index = first + static_cast<int>(u >> 16);
+        fraction = static_cast<uint32_t>((u >> 8) & 255);
+        if (index >= first + from - 1) {
+            index = first + from - 1;
+            fraction = 0;
+        }
+    };
+    for (int i = 0; i < cols; ++i)
+        position(box.x0 + i - full.x0, bw, at.sw, at.sx, columnIndex[size_t(i)], columnFraction[size_t(i)]);
+    const int lastColumn = at.sx + at.sw - 1, lastRow = at.sy + at.sh - 1;
+    for (int y = box.y0; y < box.y1; ++y) {
+        int sy = 0;
+        uint32_t fy = 0;
+        position(y - full.y0, bh, at.sh, at.sy, sy, fy);
+        const int sy1 = std::min(sy + 1, lastRow);
+        const RasterImage::Span &a = image.RowSpan(sy), &b = image.RowSpan(sy1);
+        const int begin = std::min(a.begin, b.begin), end = std::max(a.end, b.end);
+        if (begin >= end) continue;
+        // Only the columns whose two samples reach the rows' visible pixels.
+        const int* columns = columnIndex.data();
+        const int* first = std::lower_bound(columns, columns + cols, begin - 1);
+        const int* last = std::lower_bound(first, columns + cols, end);
+        const uint32_t *r0 = image.Row(sy), *r1 = image.Row(sy1);
+        uint32_t* d = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride) + box.x0;
+        for (int i = static_cast<int>(first - columnIndex.data()); i < last - columnIndex.data(); ++i) {
+            const int x0 = columnIndex[size_t(i)], x1 = std::min(x0 + 1, lastColumn);
+            const uint32_t fx = columnFraction[size_t(i)];
+            uint32_t s = Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
+            if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
+            Put(d[i], s);
+        }
+    }
+}
+
+void Rasterizer::Transform(const RasterImage& image, const Placement& at, Tint tint) {
+    if (!(at.dw > 0.0f && at.dh > 0.0f)) return;
+    const float ca = std::cos(at.radians), sa = std::sin(at.radians);
+    // The rows the turned rectangle covers: its corners mapped forward, counter-clockwise on
+    // a screen whose y points down.
+    float minY = 1e30f, maxY = -1e30f;
+    for (float cx : {at.dx, at.dx + at.dw})
+        for (float cy : {at.dy, at.dy + at.dh}) {
+            const float y = at.py - (cx - at.px) * sa + (cy - at.py) * ca;
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)) - 1);
+    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
+    const float su = static_cast<float>(at.sw) / at.dw, sv = static_cast<float>(at.sh) / at.dh;
+    const float maxU = static_cast<float>(at.sw - 1), maxV = static_cast<float>(at.sh - 1);
+    const bool radial = at.sweepDegrees < 360.0f;
+    const bool plain = tint.Identity();
+    for (int y = y0; y < y1; ++y) {
+        // The pixel centres of this row in the rectangle's own frame: q = a + k * x.
+        const float oy = static_cast<float>(y) + 0.5f - at.py;
+        const float ox0 = 0.5f - at.px;
+        const float qx0 = ox0 * ca - oy * sa + at.px - at.dx, qy0 = ox0 * sa + oy * ca + at.py - at.dy;
+        int x0 = clip.x0, x1 = clip.x1;
+        // Half a pixel beyond each edge still gets part coverage.
+        Solve(qx0, ca, -0.5f, at.dw + 0.5f, x0, x1);
+        Solve(qy0, sa, -0.5f, at.dh + 0.5f, x0, x1);
+        uint32_t* row = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride);
+        for (int x = x0; x < x1; ++x) {
+            const float qx = qx0 + ca * static_cast<float>(x), qy = qy0 + sa * static_cast<float>(x);
+            // Edge coverage in target pixels keeps a turned edge smooth.
+            const float cover = std::clamp(std::min(qx, at.dw - qx) + 0.5f, 0.0f, 1.0f) *
+                                std::clamp(std::min(qy, at.dh - qy) + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0.0f) continue;
+            const float lx = at.flipX ? at.dw - qx : qx;
+            if (radial) {
+                // Clockwise from straight up, in the image's own square.
+                float deg = std::atan2(lx / at.dw - 0.5f, 0.5f - qy / at.dh) / kDegToRad;
+                if (deg < 0) deg += 360.0f;
+                if (deg >= at.sweepDegrees) continue;
+            }
+            const float u = std::clamp(lx * su - 0.5f, 0.0f, maxU), v = std::clamp(qy * sv - 0.5f, 0.0f, maxV);
+            const int iu = static_cast<int>(u), iv = static_cast<int>(v);
+            const uint32_t fu = static_cast<uint32_t>((u - static_cast<float>(iu)) * 256.0f);
+            const uint32_t fv = static_cast<uint32_t>((v - static_cast<float>(iv)) * 256.0f);
+            const int u0 = at.sx + iu, u1 = at.sx + std::min(iu + 1, at.sw - 1);
+            const uint32_t *r0 = image.Row(at.sy + iv), *r1 = image.Row(at.sy + std::min(iv + 1, at.sh - 1));
+            uint32_t s = Lerp(Lerp(r0[u0], r0[u1], fu), Lerp(r1[u0], r1[u1], fu), fv);
+            if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
+            if (cover < 1.0f) s = Lerp(0, s, static_cast<uint32_t>(cover * 256.0f));
+            Put(row[x], s);
+        }
+    }
+}
+
+}  // namespace fg
