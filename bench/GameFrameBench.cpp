@@ -1,7 +1,8 @@
-// Our CPU per frame of the game at a window of the default size (540 x 960), with SDL's software
-// renderer drawing into memory on the main thread, so its time is counted: the home screen once
-// the loading sequence has handed over. Google Benchmark's CPU time is the main thread's; the
-// goal is 4 ms.
+// Our CPU per frame of the game at a window of the default size (540 x 960), drawn in software
+// into memory on the main thread, so its time is counted: the home screen once the loading
+// sequence has handed over. Drawn by our rasterizer, as a window without a GPU draws it, and by
+// SDL's software renderer, the older path, to compare in one run. Google Benchmark's CPU time is
+// the main thread's; the goal is 4 ms.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.hpp"
@@ -13,10 +14,10 @@ namespace {
 
 using namespace fg;
 
-void BM_HomeScreenFrame(benchmark::State& state) {
+void HomeScreenFrame(benchmark::State& state, bool sdlSoftwareRenderer) {
     Log::SetConsole(false);
     test::TempDir dir;
-    test::WindowGame game(dir.Path());
+    test::WindowGame game(dir.Path(), sdlSoftwareRenderer);
     if (!game.Ready() || !game.StepToHome()) {
         state.SkipWithError("the game did not reach the home scene");
         return;
@@ -33,7 +34,10 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     state.counters["turned"] = static_cast<double>(turned);
     Log::SetConsole(true);
 }
+void BM_HomeScreenFrame(benchmark::State& state) { HomeScreenFrame(state, false); }
+void BM_HomeScreenFrame_SdlSoftwareRenderer(benchmark::State& state) { HomeScreenFrame(state, true); }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_HomeScreenFrame_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

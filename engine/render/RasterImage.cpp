@@ -34,14 +34,12 @@ uint32_t Premultiply(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 }  // namespace
 
-RasterImage RasterImage::FromImage(const Image& image, float scale) {
+RasterImage RasterImage::FromImage(const Image& image, int width, int height) {
     RasterImage out;
     const int w = image.width, h = image.height;
     if (w <= 0 || h <= 0 || image.rgba.size() < size_t(w) * size_t(h) * 4) return out;
-    // Never made larger than drawn: a window above the reference size stretches at draw time.
-    scale = std::clamp(scale, 0.0f, 1.0f);
-    const int tw = std::clamp(static_cast<int>(std::lround(w * scale)), 1, w);
-    const int th = std::clamp(static_cast<int>(std::lround(h * scale)), 1, h);
+    // Never larger than the pixels: a sprite drawn above its own size is stretched when drawn.
+    const int tw = std::clamp(width, 1, w), th = std::clamp(height, 1, h);
     out.width = tw;
     out.height = th;
     out.pixels.resize(size_t(tw) * size_t(th));
@@ -117,6 +115,9 @@ RasterImage RasterImage::FromArgb(const uint32_t* pixels, int width, int height,
 void RasterImage::FindSpans() {
     spans.assign(size_t(height), Span{});
     opaque = true;
+    visX0 = width;
+    visY0 = height;
+    visX1 = visY1 = 0;
     for (int y = 0; y < height; ++y) {
         const uint32_t* p = Row(y);
         int b = 0, e = width;
@@ -125,8 +126,15 @@ void RasterImage::FindSpans() {
         bool solid = b < e;
         for (int x = b; x < e && solid; ++x) solid = (p[x] >> 24) == 255;
         spans[size_t(y)] = Span{b, e, solid};
+        if (b < e) {
+            visX0 = std::min(visX0, b);
+            visX1 = std::max(visX1, e);
+            visY0 = std::min(visY0, y);
+            visY1 = y + 1;
+        }
         opaque = opaque && b == 0 && e == width && solid;
     }
+    if (visX1 <= visX0) visX0 = visY0 = visX1 = visY1 = 0;
 }
 
 }  // namespace fg

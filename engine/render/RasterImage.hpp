@@ -18,9 +18,11 @@ public:
     };
 
     RasterImage() = default;
-    /// `image` (straight alpha) resampled by `scale` (an area average, so a sprite drawn at half
-    /// size keeps its detail) to at least 1 x 1, premultiplied. An empty image stays empty.
-    static RasterImage FromImage(const Image& image, float scale = 1.0f);
+    /// `image` (straight alpha) shrunk to `width` x `height` (an area average, so a sprite drawn
+    /// at half size keeps its detail; never enlarged, at least 1 x 1), premultiplied. An empty
+    /// image stays empty.
+    static RasterImage FromImage(const Image& image, int width, int height);
+    static RasterImage FromImage(const Image& image) { return FromImage(image, image.width, image.height); }
     /// Straight-alpha 0xAARRGGBB pixels, `stride` pixels apart from row to row, premultiplied.
     static RasterImage FromArgb(const uint32_t* pixels, int width, int height, int stride);
 
@@ -31,6 +33,12 @@ public:
     bool Opaque() const { return opaque; }
     const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
     const Span& RowSpan(int y) const { return spans[static_cast<size_t>(y)]; }
+    /// The smallest rectangle holding every visible pixel, [x0, x1) x [y0, y1); empty when the
+    /// image is wholly transparent.
+    int VisibleX0() const { return visX0; }
+    int VisibleY0() const { return visY0; }
+    int VisibleX1() const { return visX1; }
+    int VisibleY1() const { return visY1; }
     /// The pixels' share of memory, in bytes.
     size_t Bytes() const { return pixels.size() * sizeof(uint32_t) + spans.size() * sizeof(Span); }
 
@@ -39,6 +47,7 @@ private:
 
     int width = 0, height = 0;
     bool opaque = false;
+    int visX0 = 0, visY0 = 0, visX1 = 0, visY1 = 0;
     std::vector<uint32_t> pixels;
     std::vector<Span> spans;
 };

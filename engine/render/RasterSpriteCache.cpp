@@ -11,27 +11,39 @@ namespace {
 constexpr LogTag kLogTag{"render"};
 }  // namespace
 
-const RasterImage* RasterSpriteCache::Get(uint32_t spriteId, float scale) {
+const RasterImage* RasterSpriteCache::Get(uint32_t spriteId, int width, int height) {
     std::shared_ptr<Sprite> sprite = SpriteRegistry::GetById(spriteId);
     if (!sprite) {
         if (missing.insert(spriteId).second) FG_LOG_WARNING("no sprite with id {}; it is not drawn", spriteId);
         return nullptr;
     }
-    return Get(*sprite, scale);
+    return Get(*sprite, width, height);
 }
 
-const RasterImage* RasterSpriteCache::Get(Sprite& sprite, float scale) {
-    // Images are never made above the sprite's own size.
-    scale = std::min(scale, 1.0f);
+const RasterImage* RasterSpriteCache::AtScale(Sprite& sprite, float scale) {
+    const Vec2 size = sprite.Size();
+    return Get(sprite, static_cast<int>(std::lround(size.x * scale)), static_cast<int>(std::lround(size.y * scale)));
+}
+
+const RasterImage* RasterSpriteCache::Get(Sprite& sprite, int width, int height) {
     Entry& e = entries[sprite.id];
     // The registry may be cleared and refilled (ids restart); a revision is never reused.
-    if (e.revision == sprite.Revision() && (e.failed || std::abs(scale - e.scale) <= kRescaleShare * e.scale))
-        return e.failed ? nullptr : &e.image;
+    if (e.revision == sprite.Revision()) {
+        if (e.failed) return nullptr;
+        const int ownW = sprite.Width(), ownH = sprite.Height();
+        auto tooSmall = [](int have, int want, int own) {
+            return have < own && static_cast<float>(want) > static_cast<float>(have) * (1.0f + kGrowShare);
+        };
+        if (!tooSmall(e.image.Width(), width, ownW) && !tooSmall(e.image.Height(), height, ownH)) return &e.image;
+        // Drawn much larger than before: made again, at least twice as large (up to the sprite's
+        // own size), so a size growing from nothing runs the recipe a few times, not every frame.
+        width = std::min(ownW, std::max(width, 2 * e.image.Width()));
+        height = std::min(ownH, std::max(height, 2 * e.image.Height()));
+    }
     e = Entry{};
     e.revision = sprite.Revision();
-    e.scale = scale;
     std::shared_ptr<const Image> pixels = sprite.Pixels();
-    if (pixels) e.image = RasterImage::FromImage(*pixels, scale);
+    if (pixels) e.image = RasterImage::FromImage(*pixels, width, height);
     ++builds;
     if (e.image.Empty()) {
         e.failed = true;

@@ -1,9 +1,9 @@
 #pragma once
-// The software rasterizer's sprite images, made the first time a sprite is drawn (or ahead of
-// need) at the size the window draws it, and again when its pixels are replaced or the window's
-// scale moves far from the one it was made for. A recipe sprite's full-size pixels are freed
-// once its image exists (the recipe draws them again when they are needed), so only the
-// window-sized copy stays in memory.
+// The software rasterizer's sprite images, made the first time a sprite is drawn at the size it
+// is drawn (ahead of need: at the window's scale), never above the sprite's own size, and again
+// when its pixels are replaced or it is drawn much larger than its image. A recipe sprite's
+// full-size pixels are freed once its image exists (the recipe draws them again when they are
+// needed), so only the drawn-size copy stays in memory.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -16,16 +16,19 @@ namespace fg {
 
 class RasterSpriteCache {
 public:
-    /// A window resized by less than this share keeps the images it has (they are stretched
-    /// a little when drawn) instead of running every recipe again at each step of a drag.
-    static constexpr float kRescaleShare = 0.15f;
+    /// A sprite drawn larger than its image by less than this share is stretched from it: a
+    /// size that animates, or a window resized a little, does not run the recipe again (a
+    /// smaller draw always shrinks the image it has).
+    static constexpr float kGrowShare = 0.15f;
 
-    /// The image of sprite `spriteId` for a canvas drawn at `scale`; nullptr when there is no
-    /// such sprite (a warning once per id) or it has no pixels (an error once per sprite).
-    /// Main thread.
-    const RasterImage* Get(uint32_t spriteId, float scale);
+    /// The image of sprite `spriteId` for a draw of `width` x `height` target pixels; nullptr
+    /// when there is no such sprite (a warning once per id) or it has no pixels (an error once
+    /// per sprite). Main thread.
+    const RasterImage* Get(uint32_t spriteId, int width, int height);
     /// The same for a sprite at hand.
-    const RasterImage* Get(Sprite& sprite, float scale);
+    const RasterImage* Get(Sprite& sprite, int width, int height);
+    /// The image of a sprite at its own size times `scale` (made ahead of its first draw).
+    const RasterImage* AtScale(Sprite& sprite, float scale);
     /// Frees every image (they are made again on demand).
     void Clear();
     size_t Count() const { return entries.size(); }
@@ -38,7 +41,6 @@ private:
     struct Entry {
         RasterImage image;
         uint64_t revision = 0;
-        float scale = 0;
         bool failed = false;
     };
     std::unordered_map<uint32_t, Entry> entries;

@@ -52,16 +52,26 @@ Rasterizer::Box Intersect(Rasterizer::Box a, Rasterizer::Box b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
-/// The integers X for which lo < a + k * X < hi, as [first, last).
-void Solve(float a, float k, float lo, float hi, int& first, int& last) {
+/// Narrows [first, last) to the integers X for which lo < a + k * X < hi: all of them and a
+/// few more (`inner` false), or only such X (`inner` true).
+void Solve(float a, float k, float lo, float hi, int& first, int& last, bool inner) {
     if (std::abs(k) < 1e-6f) {
-        if (a <= lo || a >= hi) first = last = 0;
+        if (a <= lo || a >= hi) last = first;
         return;
     }
     float x0 = (lo - a) / k, x1 = (hi - a) / k;
     if (x0 > x1) std::swap(x0, x1);
-    first = std::max(first, static_cast<int>(std::floor(x0)));
-    last = std::min(last, static_cast<int>(std::ceil(x1)) + 1);
+    // Bounded first: a nearly level edge puts the far ends beyond what an int holds.
+    x0 = std::clamp(x0, static_cast<float>(first) - 2.0f, static_cast<float>(last) + 2.0f);
+    x1 = std::clamp(x1, static_cast<float>(first) - 2.0f, static_cast<float>(last) + 2.0f);
+    if (inner) {
+        first = std::max(first, static_cast<int>(std::ceil(x0)) + 1);
+        last = std::min(last, static_cast<int>(std::floor(x1)));
+    } else {
+        first = std::max(first, static_cast<int>(std::floor(x0)) - 1);
+        last = std::min(last, static_cast<int>(std::ceil(x1)) + 1);
+    }
+    if (last < first) last = first;
 }
 
 }  // namespace
@@ -134,8 +144,10 @@ void Rasterizer::Draw(const RenderList& list, const PixelTarget& to, float scale
         if (cmd.color.a <= 0.0f) continue;
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: {
-                if (cmd.spriteId == 0) break;
-                const RasterImage* image = images.SpriteImage(cmd.spriteId);
+                if (cmd.spriteId == 0 || !(cmd.dest.width > 0.0f && cmd.dest.height > 0.0f)) break;
+                const RasterImage* image =
+                    images.SpriteImage(cmd.spriteId, static_cast<int>(std::lround(cmd.dest.width * scale)),
+                                       static_cast<int>(std::lround(cmd.dest.height * scale)));
                 if (image && !image->Empty()) DrawSpriteLike(cmd, *image, scale, offset);
                 break;
             }
@@ -302,8 +314,26 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
     }
 }
 
-void Rasterizer::Transform(const RasterImage& image, const Placement& at, Tint tint) {
-    if (!(at.dw > 0.0f && at.dh > 0.0f)) return;
+void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tint tint) {
+    if (!(whole.dw > 0.0f && whole.dh > 0.0f)) return;
+    Placement at = whole;
+    if (at.sweepDegrees >= 360.0f) {
+        // Only the part of the image with visible pixels is walked, with one transparent pixel
+        // around it so its edge blends out as it would in the whole image.
+        const int x0 = std::max(at.sx, image.VisibleX0() - 1), x1 = std::min(at.sx + at.sw, image.VisibleX1() + 1);
+        const int y0 = std::max(at.sy, image.VisibleY0() - 1), y1 = std::min(at.sy + at.sh, image.VisibleY1() + 1);
+        if (x1 <= x0 || y1 <= y0) return;
+        const float kx = at.dw / static_cast<float>(at.sw), ky = at.dh / static_cast<float>(at.sh);
+        const float left = static_cast<float>(x0 - at.sx) * kx, right = static_cast<float>(at.sx + at.sw - x1) * kx;
+        at.dx += at.flipX ? right : left;
+        at.dw -= left + right;
+        at.dy += static_cast<float>(y0 - at.sy) * ky;
+        at.dh = static_cast<float>(y1 - y0) * ky;
+        at.sx = x0;
+        at.sy = y0;
+        at.sw = x1 - x0;
+        at.sh = y1 - y0;
+    }
     const float ca = std::cos(at.radians), sa = std::sin(at.radians);
     // The rows the turned rectangle covers: its corners mapped forward, counter-clockwise on
     // a screen whose y points down.
@@ -317,41 +347,59 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& at, Tint t
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)) - 1);
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
     const float su = static_cast<float>(at.sw) / at.dw, sv = static_cast<float>(at.sh) / at.dh;
-    const float maxU = static_cast<float>(at.sw - 1), maxV = static_cast<float>(at.sh - 1);
+    // Source positions in fixed point (16 fraction bits), stepped along each row.
+    constexpr float kOne = 65536.0f;
+    const int32_t maxU = (at.sw - 1) << 16, maxV = (at.sh - 1) << 16;
+    const float dudx = (at.flipX ? -ca : ca) * su, dvdx = sa * sv;
+    const int32_t du = static_cast<int32_t>(std::lround(dudx * kOne)), dv = static_cast<int32_t>(std::lround(dvdx * kOne));
     const bool radial = at.sweepDegrees < 360.0f;
     const bool plain = tint.Identity();
     for (int y = y0; y < y1; ++y) {
-        // The pixel centres of this row in the rectangle's own frame: q = a + k * x.
+        // The pixel centres of this row in the rectangle's own frame: q = q0 + k * x.
         const float oy = static_cast<float>(y) + 0.5f - at.py;
         const float ox0 = 0.5f - at.px;
         const float qx0 = ox0 * ca - oy * sa + at.px - at.dx, qy0 = ox0 * sa + oy * ca + at.py - at.dy;
+        // Half a pixel beyond each edge still gets part coverage; pixels a half pixel or more
+        // inside every edge are wholly covered.
         int x0 = clip.x0, x1 = clip.x1;
-        // Half a pixel beyond each edge still gets part coverage.
-        Solve(qx0, ca, -0.5f, at.dw + 0.5f, x0, x1);
-        Solve(qy0, sa, -0.5f, at.dh + 0.5f, x0, x1);
+        Solve(qx0, ca, -0.5f, at.dw + 0.5f, x0, x1, false);
+        Solve(qy0, sa, -0.5f, at.dh + 0.5f, x0, x1, false);
+        if (x0 >= x1) continue;
+        int i0 = x0, i1 = x1;
+        Solve(qx0, ca, 0.5f, at.dw - 0.5f, i0, i1, true);
+        Solve(qy0, sa, 0.5f, at.dh - 0.5f, i0, i1, true);
+        if (i0 >= i1) i0 = i1 = x0;
+        const float startX = qx0 + ca * static_cast<float>(x0), startY = qy0 + sa * static_cast<float>(x0);
+        const float startL = at.flipX ? at.dw - startX : startX;
+        int32_t u = static_cast<int32_t>(std::lround((startL * su - 0.5f) * kOne));
+        int32_t v = static_cast<int32_t>(std::lround((startY * sv - 0.5f) * kOne));
         uint32_t* row = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride);
-        for (int x = x0; x < x1; ++x) {
-            const float qx = qx0 + ca * static_cast<float>(x), qy = qy0 + sa * static_cast<float>(x);
-            // Edge coverage in target pixels keeps a turned edge smooth.
-            const float cover = std::clamp(std::min(qx, at.dw - qx) + 0.5f, 0.0f, 1.0f) *
-                                std::clamp(std::min(qy, at.dh - qy) + 0.5f, 0.0f, 1.0f);
-            if (cover <= 0.0f) continue;
-            const float lx = at.flipX ? at.dw - qx : qx;
-            if (radial) {
-                // Clockwise from straight up, in the image's own square.
-                float deg = std::atan2(lx / at.dw - 0.5f, 0.5f - qy / at.dh) / kDegToRad;
-                if (deg < 0) deg += 360.0f;
-                if (deg >= at.sweepDegrees) continue;
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            uint32_t cover = 256;
+            if (x < i0 || x >= i1 || radial) {
+                const float qx = qx0 + ca * static_cast<float>(x), qy = qy0 + sa * static_cast<float>(x);
+                // Edge coverage in target pixels keeps a turned edge smooth.
+                cover = static_cast<uint32_t>(std::clamp(std::min(qx, at.dw - qx) + 0.5f, 0.0f, 1.0f) *
+                                              std::clamp(std::min(qy, at.dh - qy) + 0.5f, 0.0f, 1.0f) * 256.0f);
+                if (cover == 0) continue;
+                if (radial) {
+                    // Clockwise from straight up, in the image's own square.
+                    const float lx = at.flipX ? at.dw - qx : qx;
+                    float deg = std::atan2(lx / at.dw - 0.5f, 0.5f - qy / at.dh) / kDegToRad;
+                    if (deg < 0) deg += 360.0f;
+                    if (deg >= at.sweepDegrees) continue;
+                }
             }
-            const float u = std::clamp(lx * su - 0.5f, 0.0f, maxU), v = std::clamp(qy * sv - 0.5f, 0.0f, maxV);
-            const int iu = static_cast<int>(u), iv = static_cast<int>(v);
-            const uint32_t fu = static_cast<uint32_t>((u - static_cast<float>(iu)) * 256.0f);
-            const uint32_t fv = static_cast<uint32_t>((v - static_cast<float>(iv)) * 256.0f);
+            const int32_t cu = std::clamp(u, 0, maxU), cv = std::clamp(v, 0, maxV);
+            const int iu = cu >> 16, iv = cv >> 16;
+            const uint32_t fu = static_cast<uint32_t>(cu >> 8) & 255u, fv = static_cast<uint32_t>(cv >> 8) & 255u;
             const int u0 = at.sx + iu, u1 = at.sx + std::min(iu + 1, at.sw - 1);
             const uint32_t *r0 = image.Row(at.sy + iv), *r1 = image.Row(at.sy + std::min(iv + 1, at.sh - 1));
-            uint32_t s = Lerp(Lerp(r0[u0], r0[u1], fu), Lerp(r1[u0], r1[u1], fu), fv);
+            const uint32_t p00 = r0[u0], p01 = r0[u1], p10 = r1[u0], p11 = r1[u1];
+            if ((p00 | p01 | p10 | p11) == 0) continue;
+            uint32_t s = Lerp(Lerp(p00, p01, fu), Lerp(p10, p11, fu), fv);
             if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
-            if (cover < 1.0f) s = Lerp(0, s, static_cast<uint32_t>(cover * 256.0f));
+            if (cover < 256) s = Lerp(0, s, cover);
             Put(row[x], s);
         }
     }

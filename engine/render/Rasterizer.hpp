@@ -28,9 +28,9 @@ struct PixelTarget {
 class RasterImageSource {
 public:
     virtual ~RasterImageSource() = default;
-    /// Sprite `spriteId` at the size the window draws it (its pixels times the canvas scale);
-    /// nullptr: not drawn (the source reports why).
-    virtual const RasterImage* SpriteImage(uint32_t spriteId) = 0;
+    /// Sprite `spriteId` for a draw `width` x `height` target pixels large (the image may be
+    /// of another size; it is stretched to fit); nullptr: not drawn (the source reports why).
+    virtual const RasterImage* SpriteImage(uint32_t spriteId, int width, int height) = 0;
     /// The line of a Text command, in its colour at full alpha, rasterised for `scale`;
     /// nullptr: nothing to draw.
     virtual const RasterImage* TextImage(const DrawCommand& cmd, float scale) = 0;

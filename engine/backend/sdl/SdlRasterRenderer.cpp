@@ -18,8 +18,8 @@ bool NativeLayout(const SDL_Surface* s) {
 
 SdlRasterRenderer::SdlRasterRenderer(std::string fontPath) : text(nullptr, std::move(fontPath)) {}
 
-const RasterImage* SdlRasterRenderer::SpriteImage(uint32_t spriteId) {
-    return sprites.Get(spriteId, drawScale);
+const RasterImage* SdlRasterRenderer::SpriteImage(uint32_t spriteId, int width, int height) {
+    return sprites.Get(spriteId, width, height);
 }
 
 const RasterImage* SdlRasterRenderer::TextImage(const DrawCommand& cmd, float scale) {
@@ -28,7 +28,6 @@ const RasterImage* SdlRasterRenderer::TextImage(const DrawCommand& cmd, float sc
 
 bool SdlRasterRenderer::Draw(const RenderList& list, SDL_Surface* surface, float scale, Vec2 offset) {
     FG_FAIL_IF_RETURN(!surface || surface->w <= 0 || surface->h <= 0, false, "no surface to draw into");
-    drawScale = scale;
     const bool direct = NativeLayout(surface);
     FG_FAIL_IF_RETURN(SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0, false,
                       "cannot write the frame ({})", SDL_GetError());
@@ -60,7 +59,7 @@ bool SdlRasterRenderer::MakeImagesAhead(double budgetSeconds, float scale) {
     do {
         std::shared_ptr<Sprite> next = SpriteRegistry::NextNeverDrawn();
         if (!next) return false;
-        sprites.Get(*next, scale);
+        sprites.AtScale(*next, scale);
     } while (static_cast<double>(SDL_GetPerformanceCounter() - start) < ticks);
     return true;
 }

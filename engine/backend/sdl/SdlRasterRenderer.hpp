@@ -35,14 +35,13 @@ public:
     RasterSpriteCache& Sprites() { return sprites; }
     SdlTextCache& Text() { return text; }
 
-    const RasterImage* SpriteImage(uint32_t spriteId) override;
+    const RasterImage* SpriteImage(uint32_t spriteId, int width, int height) override;
     const RasterImage* TextImage(const DrawCommand& cmd, float scale) override;
 
 private:
     Rasterizer rasterizer;
     RasterSpriteCache sprites;
     SdlTextCache text;
-    float drawScale = 1;
     std::vector<uint32_t> buffer;  // for a surface in another pixel format
 };
 
