@@ -47,7 +47,7 @@ const RasterImage* RasterSpriteCache::Get(Sprite& sprite, int width, int height)
     ++builds;
     if (e.image.Empty()) {
         e.failed = true;
-        FG_LOG_ERROR("sprite '{}' cannot be drawn (it has no pixels); it is not drawn", sprite.name);
+        FG_LOG_ERROR("sprite '{}' has no pixels; it is not drawn", sprite.name);
         return nullptr;
     }
     pixels.reset();

@@ -31,11 +31,11 @@ inline uint32_t Over(uint32_t s, uint32_t d) {
     return s + rb + ag;
 }
 
-/// p + (q - p) * f / 256 on every channel, f in 0..256.
+/// p + (q - p) * f / 256 on every channel, f in 0..256, rounded.
 inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
     const uint32_t g = 256 - f;
-    const uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    const uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
     return rb | ag;
 }
 
@@ -54,12 +54,12 @@ Rasterizer::Box Intersect(Rasterizer::Box a, Rasterizer::Box b) {
 
 /// Narrows [first, last) to the integers X for which lo < a + k * X < hi: all of them and a
 /// few more (`inner` false), or only such X (`inner` true).
-void Solve(float a, float k, float lo, float hi, int& first, int& last, bool inner) {
+void Solve(float a, float k, float invK, float lo, float hi, int& first, int& last, bool inner) {
     if (std::abs(k) < 1e-6f) {
         if (a <= lo || a >= hi) last = first;
         return;
     }
-    float x0 = (lo - a) / k, x1 = (hi - a) / k;
+    float x0 = (lo - a) * invK, x1 = (hi - a) * invK;
     if (x0 > x1) std::swap(x0, x1);
     // Bounded first: a nearly level edge puts the far ends beyond what an int holds.
     x0 = std::clamp(x0, static_cast<float>(first) - 2.0f, static_cast<float>(last) + 2.0f);
@@ -270,15 +270,19 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
         return;
     }
     // Stretched: bilinear samples of the source at the centre of each target pixel, the
-    // column positions worked out once per draw.
+    // column positions worked out once per draw. Within a pixel or two of its own size (a size
+    // that animates a little) the nearest pixel looks the same and costs a quarter.
+    const auto near = [](int to, int from) { return std::abs(to - from) <= std::max(1, from / 32); };
+    const bool nearest = near(bw, at.sw) && near(bh, at.sh);
     const int cols = box.x1 - box.x0;
     if (columnIndex.size() < static_cast<size_t>(cols)) {
         columnIndex.resize(static_cast<size_t>(cols));
         columnFraction.resize(static_cast<size_t>(cols));
     }
-    auto position = [](int i, int to, int from, int first, int& index, uint32_t& fraction) {
+    auto position = [nearest](int i, int to, int from, int first, int& index, uint32_t& fraction) {
         // Fixed point with 16 fraction bits, pixel centres on whole numbers.
         int64_t u = ((2 * int64_t(i) + 1) * int64_t(from) << 16) / (2 * int64_t(to)) - (1 << 15);
+        if (nearest) u = (u + (1 << 15)) & ~int64_t(0xFFFF);
         u = std::max<int64_t>(u, 0);
         index = first + static_cast<int>(u >> 16);
         fraction = static_cast<uint32_t>((u >> 8) & 255);
@@ -304,6 +308,14 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
         const int* last = std::lower_bound(first, columns + cols, end);
         const uint32_t *r0 = image.Row(sy), *r1 = image.Row(sy1);
         uint32_t* d = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride) + box.x0;
+        if (nearest) {
+            for (int i = static_cast<int>(first - columns); i < last - columns; ++i) {
+                uint32_t s = r0[columns[i]];
+                if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
+                Put(d[i], s);
+            }
+            continue;
+        }
         for (int i = static_cast<int>(first - columnIndex.data()); i < last - columnIndex.data(); ++i) {
             const int x0 = columnIndex[size_t(i)], x1 = std::min(x0 + 1, lastColumn);
             const uint32_t fx = columnFraction[size_t(i)];
@@ -354,6 +366,7 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
     const int32_t du = static_cast<int32_t>(std::lround(dudx * kOne)), dv = static_cast<int32_t>(std::lround(dvdx * kOne));
     const bool radial = at.sweepDegrees < 360.0f;
     const bool plain = tint.Identity();
+    const float invCa = std::abs(ca) < 1e-6f ? 0.0f : 1.0f / ca, invSa = std::abs(sa) < 1e-6f ? 0.0f : 1.0f / sa;
     for (int y = y0; y < y1; ++y) {
         // The pixel centres of this row in the rectangle's own frame: q = q0 + k * x.
         const float oy = static_cast<float>(y) + 0.5f - at.py;
@@ -362,12 +375,12 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
         // Half a pixel beyond each edge still gets part coverage; pixels a half pixel or more
         // inside every edge are wholly covered.
         int x0 = clip.x0, x1 = clip.x1;
-        Solve(qx0, ca, -0.5f, at.dw + 0.5f, x0, x1, false);
-        Solve(qy0, sa, -0.5f, at.dh + 0.5f, x0, x1, false);
+        Solve(qx0, ca, invCa, -0.5f, at.dw + 0.5f, x0, x1, false);
+        Solve(qy0, sa, invSa, -0.5f, at.dh + 0.5f, x0, x1, false);
         if (x0 >= x1) continue;
         int i0 = x0, i1 = x1;
-        Solve(qx0, ca, 0.5f, at.dw - 0.5f, i0, i1, true);
-        Solve(qy0, sa, 0.5f, at.dh - 0.5f, i0, i1, true);
+        Solve(qx0, ca, invCa, 0.5f, at.dw - 0.5f, i0, i1, true);
+        Solve(qy0, sa, invSa, 0.5f, at.dh - 0.5f, i0, i1, true);
         if (i0 >= i1) i0 = i1 = x0;
         const float startX = qx0 + ca * static_cast<float>(x0), startY = qy0 + sa * static_cast<float>(x0);
         const float startL = at.flipX ? at.dw - startX : startX;
@@ -390,7 +403,9 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
                     if (deg >= at.sweepDegrees) continue;
                 }
             }
-            const int32_t cu = std::clamp(u, 0, maxU), cv = std::clamp(v, 0, maxV);
+            // Rounded to the 1/256 pixel the filter weighs by, so a sample on a pixel centre
+            // takes that pixel alone.
+            const int32_t cu = std::clamp(u + 128, 0, maxU), cv = std::clamp(v + 128, 0, maxV);
             const int iu = cu >> 16, iv = cv >> 16;
             const uint32_t fu = static_cast<uint32_t>(cu >> 8) & 255u, fv = static_cast<uint32_t>(cv >> 8) & 255u;
             const int u0 = at.sx + iu, u1 = at.sx + std::min(iu + 1, at.sw - 1);
