@@ -39,14 +39,6 @@ inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
     return rb | ag;
 }
 
-/// Where `s` lands on `d`: copied when opaque, blended when translucent, skipped when clear.
-inline void Put(uint32_t& d, uint32_t s) {
-    const uint32_t a = s >> 24;
-    if (a == 255)
-        d = s;
-    else if (a != 0)
-        d = Over(s, d);
-}
 
 Rasterizer::Box Intersect(Rasterizer::Box a, Rasterizer::Box b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
@@ -64,12 +56,14 @@ void Solve(float a, float k, float invK, float lo, float hi, int& first, int& la
     // Bounded first: a nearly level edge puts the far ends beyond what an int holds.
     x0 = std::clamp(x0, static_cast<float>(first) - 2.0f, static_cast<float>(last) + 2.0f);
     x1 = std::clamp(x1, static_cast<float>(first) - 2.0f, static_cast<float>(last) + 2.0f);
+    // Truncation, a pixel wider (or narrower) than floor and ceil would give, and cheaper:
+    // without SSE4.1 those are calls.
     if (inner) {
-        first = std::max(first, static_cast<int>(std::ceil(x0)) + 1);
-        last = std::min(last, static_cast<int>(std::floor(x1)));
+        first = std::max(first, static_cast<int>(x0) + 2);
+        last = std::min(last, static_cast<int>(x1) - 1);
     } else {
-        first = std::max(first, static_cast<int>(std::floor(x0)) - 1);
-        last = std::min(last, static_cast<int>(std::ceil(x1)) + 1);
+        first = std::max(first, static_cast<int>(x0) - 2);
+        last = std::min(last, static_cast<int>(x1) + 2);
     }
     if (last < first) last = first;
 }
@@ -264,7 +258,7 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
             } else if (plain) {
                 for (int i = 0; i < n; ++i) d[i] = Over(s[i], d[i]);
             } else {
-                for (int i = 0; i < n; ++i) Put(d[i], Modulate(s[i], tint.r, tint.g, tint.b, tint.a));
+                for (int i = 0; i < n; ++i) d[i] = Over(Modulate(s[i], tint.r, tint.g, tint.b, tint.a), d[i]);
             }
         }
         return;
@@ -312,7 +306,7 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
             for (int i = static_cast<int>(first - columns); i < last - columns; ++i) {
                 uint32_t s = r0[columns[i]];
                 if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
-                Put(d[i], s);
+                d[i] = Over(s, d[i]);
             }
             continue;
         }
@@ -321,7 +315,7 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
             const uint32_t fx = columnFraction[size_t(i)];
             uint32_t s = Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
             if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
-            Put(d[i], s);
+            d[i] = Over(s, d[i]);
         }
     }
 }
@@ -387,36 +381,44 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
         int32_t u = static_cast<int32_t>(std::lround((startL * su - 0.5f) * kOne));
         int32_t v = static_cast<int32_t>(std::lround((startY * sv - 0.5f) * kOne));
         uint32_t* row = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride);
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            uint32_t cover = 256;
-            if (x < i0 || x >= i1 || radial) {
-                const float qx = qx0 + ca * static_cast<float>(x), qy = qy0 + sa * static_cast<float>(x);
-                // Edge coverage in target pixels keeps a turned edge smooth.
-                cover = static_cast<uint32_t>(std::clamp(std::min(qx, at.dw - qx) + 0.5f, 0.0f, 1.0f) *
-                                              std::clamp(std::min(qy, at.dh - qy) + 0.5f, 0.0f, 1.0f) * 256.0f);
-                if (cover == 0) continue;
-                if (radial) {
-                    // Clockwise from straight up, in the image's own square.
-                    const float lx = at.flipX ? at.dw - qx : qx;
-                    float deg = std::atan2(lx / at.dw - 0.5f, 0.5f - qy / at.dh) / kDegToRad;
-                    if (deg < 0) deg += 360.0f;
-                    if (deg >= at.sweepDegrees) continue;
-                }
-            }
+        // One bilinear sample at (u, v), scaled by `cover` (0..256) and blended in.
+        auto put = [&](int x, int32_t pu, int32_t pv, uint32_t cover) {
             // Rounded to the 1/256 pixel the filter weighs by, so a sample on a pixel centre
             // takes that pixel alone.
-            const int32_t cu = std::clamp(u + 128, 0, maxU), cv = std::clamp(v + 128, 0, maxV);
+            const int32_t cu = std::clamp(pu + 128, 0, maxU), cv = std::clamp(pv + 128, 0, maxV);
             const int iu = cu >> 16, iv = cv >> 16;
             const uint32_t fu = static_cast<uint32_t>(cu >> 8) & 255u, fv = static_cast<uint32_t>(cv >> 8) & 255u;
             const int u0 = at.sx + iu, u1 = at.sx + std::min(iu + 1, at.sw - 1);
             const uint32_t *r0 = image.Row(at.sy + iv), *r1 = image.Row(at.sy + std::min(iv + 1, at.sh - 1));
             const uint32_t p00 = r0[u0], p01 = r0[u1], p10 = r1[u0], p11 = r1[u1];
-            if ((p00 | p01 | p10 | p11) == 0) continue;
+            if ((p00 | p01 | p10 | p11) == 0) return;
             uint32_t s = Lerp(Lerp(p00, p01, fu), Lerp(p10, p11, fu), fv);
             if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
             if (cover < 256) s = Lerp(0, s, cover);
-            Put(row[x], s);
-        }
+            row[x] = Over(s, row[x]);
+        };
+        // Near the edges (and for a radial fill) each pixel's coverage is worked out; between
+        // them every pixel is wholly inside.
+        auto edge = [&](int x) {
+            const float qx = qx0 + ca * static_cast<float>(x), qy = qy0 + sa * static_cast<float>(x);
+            // Edge coverage in target pixels keeps a turned edge smooth.
+            const uint32_t cover =
+                static_cast<uint32_t>(std::clamp(std::min(qx, at.dw - qx) + 0.5f, 0.0f, 1.0f) *
+                                      std::clamp(std::min(qy, at.dh - qy) + 0.5f, 0.0f, 1.0f) * 256.0f);
+            if (cover == 0) return;
+            if (radial) {
+                // Clockwise from straight up, in the image's own square.
+                const float lx = at.flipX ? at.dw - qx : qx;
+                float deg = std::atan2(lx / at.dw - 0.5f, 0.5f - qy / at.dh) / kDegToRad;
+                if (deg < 0) deg += 360.0f;
+                if (deg >= at.sweepDegrees) return;
+            }
+            put(x, u + du * (x - x0), v + dv * (x - x0), cover);
+        };
+        if (radial) i0 = i1 = x1;
+        for (int x = x0; x < i0; ++x) edge(x);
+        for (int x = i0; x < i1; ++x) put(x, u + du * (x - x0), v + dv * (x - x0), 256);
+        for (int x = std::max(i0, i1); x < x1; ++x) edge(x);
     }
 }
 
