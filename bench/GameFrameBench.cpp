@@ -5,6 +5,7 @@
 // the main thread's; the goal is 4 ms.
 #include <benchmark/benchmark.h>
 
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "tests/testkit/TempDir.hpp"
@@ -32,6 +33,13 @@ void HomeScreenFrame(benchmark::State& state, bool sdlSoftwareRenderer) {
     state.counters["commands"] = static_cast<double>(list.Commands().size());
     state.counters["labels"] = static_cast<double>(labels);
     state.counters["turned"] = static_cast<double>(turned);
+    // What our drawer keeps: sprite images at the drawn size and text lines.
+    if (!game.Platform().HasSdlRenderer()) {
+        SdlRasterRenderer& raster = game.Platform().Raster();
+        state.counters["sprite_images"] = static_cast<double>(raster.Sprites().Count());
+        state.counters["sprite_KiB"] = static_cast<double>(raster.Sprites().Bytes()) / 1024.0;
+        state.counters["text_KiB"] = static_cast<double>(raster.Text().ImageBytes()) / 1024.0;
+    }
     Log::SetConsole(true);
 }
 void BM_HomeScreenFrame(benchmark::State& state) { HomeScreenFrame(state, false); }

@@ -40,6 +40,19 @@ inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t f) {
 }
 
 
+/// The bilinear blend of four neighbours with fractions fu, fv in 0..255: the four weights
+/// add up to 256, so two channels share each multiply.
+inline uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fu, uint32_t fv) {
+    const uint32_t w11 = (fu * fv + 128) >> 8, w01 = fu - w11, w10 = fv - w11, w00 = 256 - fu - fv + w11;
+    constexpr uint32_t m = 0x00FF00FFu;
+    const uint32_t rb =
+        (((p00 & m) * w00 + (p01 & m) * w01 + (p10 & m) * w10 + (p11 & m) * w11 + 0x00800080u) >> 8) & m;
+    const uint32_t ag = (((p00 >> 8) & m) * w00 + ((p01 >> 8) & m) * w01 + ((p10 >> 8) & m) * w10 +
+                         ((p11 >> 8) & m) * w11 + 0x00800080u) &
+                        ~m;
+    return rb | ag;
+}
+
 Rasterizer::Box Intersect(Rasterizer::Box a, Rasterizer::Box b) {
     return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
@@ -236,8 +249,16 @@ void Rasterizer::DrawText(const DrawCommand& cmd, const RasterImage& image, floa
 }
 
 void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tint) {
-    const Box full{static_cast<int>(std::lround(at.dx)), static_cast<int>(std::lround(at.dy)),
-                   static_cast<int>(std::lround(at.dx + at.dw)), static_cast<int>(std::lround(at.dy + at.dh))};
+    Box full{static_cast<int>(std::lround(at.dx)), static_cast<int>(std::lround(at.dy)),
+             static_cast<int>(std::lround(at.dx + at.dw)), static_cast<int>(std::lround(at.dy + at.dh))};
+    if (full.Empty()) return;
+    // A rectangle that moves by fractions of a pixel rounds to one pixel more or less now and
+    // then; an image within a pixel of its drawn size is drawn at its own size instead of being
+    // resampled for that pixel.
+    if (std::abs(full.x1 - full.x0 - at.sw) <= 1 && std::abs(full.y1 - full.y0 - at.sh) <= 1) {
+        full.x1 = full.x0 + at.sw;
+        full.y1 = full.y0 + at.sh;
+    }
     const Box box = Intersect(full, clip);
     if (box.Empty()) return;
     const int bw = full.x1 - full.x0, bh = full.y1 - full.y0;
@@ -313,7 +334,7 @@ void Rasterizer::Stretch(const RasterImage& image, const Placement& at, Tint tin
         for (int i = static_cast<int>(first - columnIndex.data()); i < last - columnIndex.data(); ++i) {
             const int x0 = columnIndex[size_t(i)], x1 = std::min(x0 + 1, lastColumn);
             const uint32_t fx = columnFraction[size_t(i)];
-            uint32_t s = Lerp(Lerp(r0[x0], r0[x1], fx), Lerp(r1[x0], r1[x1], fx), fy);
+            uint32_t s = Bilinear(r0[x0], r0[x1], r1[x0], r1[x1], fx, fy);
             if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
             d[i] = Over(s, d[i]);
         }
@@ -392,7 +413,7 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
             const uint32_t *r0 = image.Row(at.sy + iv), *r1 = image.Row(at.sy + std::min(iv + 1, at.sh - 1));
             const uint32_t p00 = r0[u0], p01 = r0[u1], p10 = r1[u0], p11 = r1[u1];
             if ((p00 | p01 | p10 | p11) == 0) return;
-            uint32_t s = Lerp(Lerp(p00, p01, fu), Lerp(p10, p11, fu), fv);
+            uint32_t s = Bilinear(p00, p01, p10, p11, fu, fv);
             if (!plain) s = Modulate(s, tint.r, tint.g, tint.b, tint.a);
             if (cover < 256) s = Lerp(0, s, cover);
             row[x] = Over(s, row[x]);

@@ -181,6 +181,13 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
         SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
 }
 
+size_t SdlTextCache::ImageBytes() const {
+    size_t n = 0;
+    for (const auto& [key, e] : entries)
+        if (e.image) n += e.image->Bytes();
+    return n;
+}
+
 void SdlTextCache::EndFrame() {
     if (entries.size() > kMaxEntries) {
         for (auto it = entries.begin(); it != entries.end();) {

@@ -47,6 +47,8 @@ public:
     bool HasFont() const { return !fontPath.empty() && !fontFailed; }
     size_t Count() const { return entries.size(); }
     size_t FontCount() const { return fonts.size(); }
+    /// Memory held by the lines kept as images, in bytes.
+    size_t ImageBytes() const;
 
 private:
     /// What makes two text textures the same. `Text` is std::string in the map and
