@@ -55,23 +55,23 @@ int MixerVolume(float v) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> SdlAudioDevice::Open(int sampleRate) {
+std::unique_ptr<AudioDevice> SdlAudioDevice::Open(int sampleRate, int channels) {
     FG_WARN_IF_RETURN(deviceOpen, std::make_unique<HeadlessAudioDevice>(),
                       "the sound device is already open; this one plays silence");
     FG_WARN_IF_RETURN(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0, std::make_unique<HeadlessAudioDevice>(),
                       "no sound device ({}); the game plays silence", SDL_GetError());
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, std::clamp(channels, 1, 2), 1024) != 0) {
         FG_LOG_WARNING("cannot open the sound device ({}); the game plays silence", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<HeadlessAudioDevice>();
     }
-    int frequency = 0, channels = 0;
+    int frequency = 0, opened = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_QuerySpec(&frequency, &format, &opened);
     deviceOpen = true;
-    auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(frequency, channels, format == AUDIO_S16SYS));
+    auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(frequency, opened, format == AUDIO_S16SYS));
     Mix_AllocateChannels(device->channelCount);
-    Log::Infof("audio: sound device open ({} Hz, {} channels, driver {})", frequency, channels,
+    Log::Infof("audio: sound device open ({} Hz, {} channels, driver {})", frequency, opened,
                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
     return device;
 }

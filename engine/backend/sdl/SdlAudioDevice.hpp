@@ -16,10 +16,11 @@ namespace fg {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    /// Opens the default sound device. When it cannot be opened, logs a warning and returns a
-    /// HeadlessAudioDevice instead: the game runs silent, it never fails to start. Main thread;
-    /// at most one SdlAudioDevice at a time.
-    static std::unique_ptr<AudioDevice> Open(int sampleRate = 44100);
+    /// Opens the default sound device, mixing `channels` (1 or 2) at `sampleRate` (SDL may pick
+    /// another layout or rate when the hardware wants one; clips are then converted). When it
+    /// cannot be opened, logs a warning and returns a HeadlessAudioDevice instead: the game runs
+    /// silent, it never fails to start. Main thread; at most one SdlAudioDevice at a time.
+    static std::unique_ptr<AudioDevice> Open(int sampleRate = 44100, int channels = 2);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;

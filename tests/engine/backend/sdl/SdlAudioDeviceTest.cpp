@@ -100,6 +100,18 @@ TEST(SdlAudioDeviceTest, ClipInTheDeviceFormatIsNotCopied) {
     EXPECT_EQ(sdl->VoiceCount(), 2u);
 }
 
+// The game's own layout: a mono mixer plays mono clips in place.
+TEST(SdlAudioDeviceTest, MonoDevicePlaysMonoClipsInPlace) {
+    AudioDriver driver("dummy");
+    auto device = SdlAudioDevice::Open(22050, 1);
+    auto* sdl = dynamic_cast<SdlAudioDevice*>(device.get());
+    if (!sdl) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    auto clip = Beep("mono", 0.3);
+    EXPECT_NE(sdl->Start(clip, 1.0f, false, 0), 0u);
+    EXPECT_NE(sdl->Start(clip, 1.0f, true, 0.1), 0u);
+    EXPECT_EQ(sdl->CopiedBytes(), 0u);
+}
+
 TEST(SdlAudioDeviceTest, SecondOpenWhileOneIsOpenFallsBackToSilence) {
     AudioDriver driver("dummy");
     auto first = SdlAudioDevice::Open();
