@@ -25,6 +25,7 @@
 #include "engine/render/Screen.hpp"
 #include "framework/art/ArtFactory.hpp"
 #include "framework/art/TestScreen.hpp"
+#include "framework/sound/ClipFactory.hpp"
 #include "game/ui/ScreenOpener.hpp"
 
 namespace fg {
@@ -93,7 +94,10 @@ int RunApp(int argc, char** argv) {
         platform = std::move(sdl);
     }
     Engine engine(std::move(platform));
-    engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>() : SdlAudioDevice::Open());
+    // Every sound of the game is synthesised mono and none is panned: a mono mixer plays the clips
+    // from their own samples (SDL spreads the mix over the speakers), so no sound is kept twice.
+    engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>()
+                                             : SdlAudioDevice::Open(ClipFactory::kDefaultSampleRate, ClipFactory::kChannels));
     if (!pointerSteps.empty()) engine.AddSystem<PointerScript>(std::move(pointerSteps));
     RenderList testList;
     if (o.testScreen) {

@@ -8,6 +8,8 @@
 # Each figure is the median of RUNS runs (default 7); the machine may be busy, so look at the
 # spread too. Usage:
 #   bench/startup.sh [BIN] [RUNS] [extra game arguments...]
+# With --headless among the game arguments the headless build's first frame and peak RSS are
+# measured (it presents nothing, so there are no steady-frame figures).
 # Environment: SDL_RENDER_DRIVER (software, opengl, ...) is passed on to the game; FRAMES
 # (default 600) is the length of a run; FG_PROBE_FROM / FG_PROBE_TO (default 350 / 550) are the
 # presents between which a steady frame is counted (the frames before the first one with
@@ -53,9 +55,14 @@ for i in $(seq "$runs"); do
 done
 
 field() { sed -n "s/^$1=//p" "$work/all.txt"; }
-echo "binary:            $bin ($(field renderer | sort -u | tr '\n' ' ')renderer)"
+echo "binary:            $bin ($(field renderer | sort -u | tr '\n' ' ' | grep . || echo 'no ')renderer)"
 echo "first frame (ms):  median $(field first_frame_ms | median)  (min $(field first_frame_ms | sort -g | head -1), max $(field first_frame_ms | sort -g | tail -1))"
 echo "peak RSS (MiB):    median $(field peak_rss_kib | median | awk '{printf "%.1f", $1/1024}')"
-echo "allocs per frame:  median $(field allocs_per_frame | median)  (presents ${FG_PROBE_FROM:-350}-${FG_PROBE_TO:-550}, whole process)"
-mib() { median | awk '{printf "%.1f", $1/1024}'; }
-echo "steady memory:     RSS $(field steady_rss_kib | mib) MiB = mapped files $(field steady_file_kib | mib) + anonymous $(field steady_anon_kib | mib) (heap in use $(field steady_heap_kib | mib))"
+if field allocs_per_frame | grep -qv nan; then
+    echo "allocs per frame:  median $(field allocs_per_frame | median)  (presents ${FG_PROBE_FROM:-350}-${FG_PROBE_TO:-550}, whole process)"
+    mib() { median | awk '{printf "%.1f", $1/1024}'; }
+    echo "steady memory:     RSS $(field steady_rss_kib | mib) MiB = mapped files $(field steady_file_kib | mib) + anonymous $(field steady_anon_kib | mib) (heap in use $(field steady_heap_kib | mib))"
+else
+    # --headless presents nothing to a window: only the first frame and the peak are measured.
+    echo "allocs per frame:  not measured (nothing presented to a window)"
+fi

@@ -22,8 +22,10 @@ class ClipFactory {
 public:
     static constexpr uint64_t kDefaultSeed = 0x46476E6773ull;
 
+    static constexpr int kDefaultSampleRate = 44100;
+
     /// Nothing is built here; call BuildEffects at start.
-    explicit ClipFactory(uint64_t seed = kDefaultSeed, int sampleRate = 44100);
+    explicit ClipFactory(uint64_t seed = kDefaultSeed, int sampleRate = kDefaultSampleRate);
 
     /// Builds every one-shot clip not built yet. Main thread; takes a few milliseconds.
     void BuildEffects();

@@ -55,29 +55,29 @@ int MixerVolume(float v) {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> SdlAudioDevice::Open(int sampleRate) {
+std::unique_ptr<AudioDevice> SdlAudioDevice::Open(int sampleRate, int channels) {
     FG_WARN_IF_RETURN(deviceOpen, std::make_unique<HeadlessAudioDevice>(),
                       "the sound device is already open; this one plays silence");
     FG_WARN_IF_RETURN(SDL_InitSubSystem(SDL_INIT_AUDIO) != 0, std::make_unique<HeadlessAudioDevice>(),
                       "no sound device ({}); the game plays silence", SDL_GetError());
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, std::clamp(channels, 1, 2), 1024) != 0) {
         FG_LOG_WARNING("cannot open the sound device ({}); the game plays silence", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<HeadlessAudioDevice>();
     }
-    int frequency = 0, channels = 0;
+    int frequency = 0, opened = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_QuerySpec(&frequency, &format, &opened);
     deviceOpen = true;
-    auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(frequency, channels));
+    auto device = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(frequency, opened, format == AUDIO_S16SYS));
     Mix_AllocateChannels(device->channelCount);
-    Log::Infof("audio: sound device open ({} Hz, {} channels, driver {})", frequency, channels,
+    Log::Infof("audio: sound device open ({} Hz, {} channels, driver {})", frequency, opened,
                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
     return device;
 }
 
-SdlAudioDevice::SdlAudioDevice(int frequency_, int channels_)
-    : frequency(frequency_), deviceChannels(channels_) {}
+SdlAudioDevice::SdlAudioDevice(int frequency_, int channels_, bool samples16)
+    : frequency(frequency_), deviceChannels(channels_), deviceSamples16(samples16) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
@@ -93,12 +93,24 @@ SdlAudioDevice::~SdlAudioDevice() {
 Mix_Chunk* SdlAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     auto it = chunks.find(clip->Id());
     if (it != chunks.end()) return it->second.chunk;
-    std::vector<uint8_t> wav = WavImage(*clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    bool copied = false;
+    if (deviceSamples16 && clip->frequency() == frequency && clip->channels() == deviceChannels) {
+        // The clip already holds what the device plays: the chunk reads its samples in place
+        // rather than keeping a second copy. Every voice holds its clip, and the chunk is dropped
+        // once the clip is gone, so the samples outlive every use of the chunk.
+        const auto& pcm = clip->samples();
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(pcm.data())),
+                                  static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+    } else {
+        std::vector<uint8_t> wav = WavImage(*clip);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        copied = true;
+    }
     FG_WARN_IF_RETURN(!chunk, nullptr,
                       "cannot prepare clip \"{}\" for the sound device ({}); it plays silent", clip->name(),
                       Mix_GetError());
-    chunks[clip->Id()] = {clip, chunk};
+    chunks[clip->Id()] = {clip, chunk, copied};
     return chunk;
 }
 
@@ -211,6 +223,13 @@ void SdlAudioDevice::Update(double /*seconds*/) {
         it = voices.erase(it);
     }
     DropUnusedChunks();
+}
+
+size_t SdlAudioDevice::CopiedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [id, c] : chunks)
+        if (c.copied) bytes += c.chunk->alen;
+    return bytes;
 }
 
 void SdlAudioDevice::DropUnusedChunks() {

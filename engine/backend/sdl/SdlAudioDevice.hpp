@@ -1,7 +1,9 @@
 #pragma once
-// The sound card through SDL2_mixer: each voice is a mixer channel playing the clip's chunk (made
-// once per clip from an in-memory WAV, so SDL converts it to the device's format). Channels are
+// The sound card through SDL2_mixer: each voice is a mixer channel playing the clip's chunk. A
+// clip already in the device's format is played from its own samples; any other is converted
+// once per clip from an in-memory WAV, so SDL converts it to the device's format. Channels are
 // added when every one is busy, so one-shots always overlap.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,10 +16,11 @@ namespace fg {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    /// Opens the default sound device. When it cannot be opened, logs a warning and returns a
-    /// HeadlessAudioDevice instead: the game runs silent, it never fails to start. Main thread;
-    /// at most one SdlAudioDevice at a time.
-    static std::unique_ptr<AudioDevice> Open(int sampleRate = 44100);
+    /// Opens the default sound device, mixing `channels` (1 or 2) at `sampleRate` (SDL may pick
+    /// another layout or rate when the hardware wants one; clips are then converted). When it
+    /// cannot be opened, logs a warning and returns a HeadlessAudioDevice instead: the game runs
+    /// silent, it never fails to start. Main thread; at most one SdlAudioDevice at a time.
+    static std::unique_ptr<AudioDevice> Open(int sampleRate = 44100, int channels = 2);
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -31,11 +34,15 @@ public:
 
     /// Voices still on a channel (tests).
     size_t VoiceCount() const { return voices.size(); }
+    /// Bytes of sound the device holds in converted copies of its own (tests: a clip in the
+    /// device's format is never copied).
+    size_t CopiedBytes() const;
 
 private:
     struct Converted {
         std::weak_ptr<const AudioClip> clip;
         Mix_Chunk* chunk = nullptr;
+        bool copied = false;  // false: the chunk reads the clip's own samples
     };
     struct Voice {
         int channel = -1;
@@ -45,7 +52,7 @@ private:
         bool paused = false;
     };
 
-    SdlAudioDevice(int frequency, int channels);
+    SdlAudioDevice(int frequency, int channels, bool samples16);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     int PlayOnFreeChannel(Mix_Chunk* chunk, int loops, float volume);
     void Release(Voice& v);
@@ -53,6 +60,7 @@ private:
 
     int frequency;
     int deviceChannels;
+    bool deviceSamples16;  // the device plays signed 16-bit samples in the machine's byte order
     int channelCount = 16;
     VoiceId nextId = 1;
     std::map<VoiceId, Voice> voices;

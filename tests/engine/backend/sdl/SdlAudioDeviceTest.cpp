@@ -73,6 +73,45 @@ TEST(SdlAudioDeviceTest, OpensOnTheDummyDriverAndPlaysWithoutError) {
     EXPECT_EQ(cap.Count(LogLevel::Error, ""), 0);
 }
 
+// A clip already in the device's format plays from its own samples (one copy of the sound in
+// memory); another is converted once, and the copy goes when the clip does.
+TEST(SdlAudioDeviceTest, ClipInTheDeviceFormatIsNotCopied) {
+    AudioDriver driver("dummy");
+    auto device = SdlAudioDevice::Open(44100);
+    auto* sdl = dynamic_cast<SdlAudioDevice*>(device.get());
+    if (!sdl) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    std::vector<int16_t> stereo(44100 / 5 * 2);
+    for (size_t i = 0; i < stereo.size(); ++i) stereo[i] = static_cast<int16_t>((i / 40) % 2 ? 3000 : -3000);
+    auto native = AudioClip::Create("native", std::move(stereo), 44100, 2);
+    VoiceId a = sdl->Start(native, 1.0f, false, 0);
+    VoiceId b = sdl->Start(native, 1.0f, true, 0.1);  // part-way in, a view of the same samples
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(b, 0u);
+    EXPECT_EQ(sdl->CopiedBytes(), 0u);
+
+    auto other = Beep("mono", 0.2);  // 22,050 Hz, one channel
+    VoiceId c = sdl->Start(other, 1.0f, false, 0);
+    EXPECT_NE(c, 0u);
+    EXPECT_GT(sdl->CopiedBytes(), 0u);
+    sdl->Stop(c);
+    other.reset();
+    sdl->Update(0.016);
+    EXPECT_EQ(sdl->CopiedBytes(), 0u);
+    EXPECT_EQ(sdl->VoiceCount(), 2u);
+}
+
+// The game's own layout: a mono mixer plays mono clips in place.
+TEST(SdlAudioDeviceTest, MonoDevicePlaysMonoClipsInPlace) {
+    AudioDriver driver("dummy");
+    auto device = SdlAudioDevice::Open(22050, 1);
+    auto* sdl = dynamic_cast<SdlAudioDevice*>(device.get());
+    if (!sdl) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    auto clip = Beep("mono", 0.3);
+    EXPECT_NE(sdl->Start(clip, 1.0f, false, 0), 0u);
+    EXPECT_NE(sdl->Start(clip, 1.0f, true, 0.1), 0u);
+    EXPECT_EQ(sdl->CopiedBytes(), 0u);
+}
+
 TEST(SdlAudioDeviceTest, SecondOpenWhileOneIsOpenFallsBackToSilence) {
     AudioDriver driver("dummy");
     auto first = SdlAudioDevice::Open();
