@@ -84,9 +84,14 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
             FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
         }
         // Our rasterizer draws straight into the window's own surface: no renderer, no texture
-        // upload, one copy to the display per frame.
-        FG_FAIL_IF_RETURN(!renderer && !SDL_GetWindowSurface(window), false, "cannot draw into the window ({})",
-                          SDL_GetError());
+        // upload, one copy to the display per frame. A window without one gets SDL's software
+        // renderer.
+        if (!renderer && !SDL_GetWindowSurface(window)) {
+            FG_LOG_WARNING("cannot draw into the window's surface ({}); using SDL's software renderer",
+                           SDL_GetError());
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
+        }
         SDL_SetWindowMinimumSize(window, 90, 160);
     }
     SDL_RendererInfo info{};
