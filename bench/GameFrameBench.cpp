@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "tests/testkit/TempDir.hpp"
 #include "tests/testkit/WindowGame.hpp"
 
@@ -39,6 +40,10 @@ void HomeScreenFrame(benchmark::State& state, bool sdlSoftwareRenderer) {
         state.counters["sprite_images"] = static_cast<double>(raster.Sprites().Count());
         state.counters["sprite_KiB"] = static_cast<double>(raster.Sprites().Bytes()) / 1024.0;
         state.counters["text_KiB"] = static_cast<double>(raster.Text().ImageBytes()) / 1024.0;
+        // And once every sprite is made, as the window makes them ahead while the game loads.
+        while (raster.MakeImagesAhead(1.0, Screen::CanvasScale())) {
+        }
+        state.counters["all_sprites_KiB"] = static_cast<double>(raster.Sprites().Bytes()) / 1024.0;
     }
     Log::SetConsole(true);
 }
