@@ -1,7 +1,8 @@
 // Our CPU per frame of the standard battle, 64 against 64, with every visual on (skeletons,
-// health bars, damage numbers, hit flashes, shots) drawn by SDL's software renderer at the
-// window's default size (540 x 960) into memory, on the main thread, so its time is counted.
-// The goal is 4 ms. Google Benchmark's CPU time is the main thread's. The battle runs on the
+// health bars, damage numbers, hit flashes, shots) drawn in software at the window's default
+// size (540 x 960) into memory, on the main thread, so its time is counted: by our rasterizer,
+// as a window without a GPU draws it, and by SDL's software renderer, the older path, to
+// compare in one run. The goal is 4 ms. Google Benchmark's CPU time is the main thread's. The battle runs on the
 // real clock here; the battle set-up is the battle benchmark's.
 #include <benchmark/benchmark.h>
 
@@ -26,11 +27,12 @@ namespace {
 
 using namespace fg;
 
-void BM_Battle64v64Frame(benchmark::State& state) {
+void Battle64v64Frame(benchmark::State& state, bool sdlSoftwareRenderer) {
     Log::SetConsole(false);
     Random::InitState(1);
     SdlPlatformOptions options;
     options.offscreen = true;
+    options.sdlSoftwareRenderer = sdlSoftwareRenderer;
     auto sdl = SdlPlatform::Create(options);
     if (!sdl) {
         state.SkipWithError("no SDL");
@@ -65,7 +67,10 @@ void BM_Battle64v64Frame(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(demo->Units().size());
     Log::SetConsole(true);
 }
+void BM_Battle64v64Frame(benchmark::State& state) { Battle64v64Frame(state, false); }
+void BM_Battle64v64Frame_SdlSoftwareRenderer(benchmark::State& state) { Battle64v64Frame(state, true); }
 BENCHMARK(BM_Battle64v64Frame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Battle64v64Frame_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -1,11 +1,14 @@
-// Our CPU per frame of the game at a window of the default size (540 x 960), with SDL's software
-// renderer drawing into memory on the main thread, so its time is counted: the home screen once
-// the loading sequence has handed over. Google Benchmark's CPU time is the main thread's; the
-// goal is 4 ms.
+// Our CPU per frame of the game at a window of the default size (540 x 960), drawn in software
+// into memory on the main thread, so its time is counted: the home screen once the loading
+// sequence has handed over. Drawn by our rasterizer, as a window without a GPU draws it, and by
+// SDL's software renderer, the older path, to compare in one run. Google Benchmark's CPU time is
+// the main thread's; the goal is 4 ms.
 #include <benchmark/benchmark.h>
 
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
 #include "tests/testkit/TempDir.hpp"
 #include "tests/testkit/WindowGame.hpp"
 
@@ -13,10 +16,10 @@ namespace {
 
 using namespace fg;
 
-void BM_HomeScreenFrame(benchmark::State& state) {
+void HomeScreenFrame(benchmark::State& state, bool sdlSoftwareRenderer) {
     Log::SetConsole(false);
     test::TempDir dir;
-    test::WindowGame game(dir.Path());
+    test::WindowGame game(dir.Path(), sdlSoftwareRenderer);
     if (!game.Ready() || !game.StepToHome()) {
         state.SkipWithError("the game did not reach the home scene");
         return;
@@ -31,9 +34,23 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.Commands().size());
     state.counters["labels"] = static_cast<double>(labels);
     state.counters["turned"] = static_cast<double>(turned);
+    // What our drawer keeps: sprite images at the drawn size and text lines.
+    if (!game.Platform().HasSdlRenderer()) {
+        SdlRasterRenderer& raster = game.Platform().Raster();
+        state.counters["sprite_images"] = static_cast<double>(raster.Sprites().Count());
+        state.counters["sprite_KiB"] = static_cast<double>(raster.Sprites().Bytes()) / 1024.0;
+        state.counters["text_KiB"] = static_cast<double>(raster.Text().ImageBytes()) / 1024.0;
+        // And once every sprite is made, as the window makes them ahead while the game loads.
+        while (raster.MakeImagesAhead(1.0, Screen::CanvasScale())) {
+        }
+        state.counters["all_sprites_KiB"] = static_cast<double>(raster.Sprites().Bytes()) / 1024.0;
+    }
     Log::SetConsole(true);
 }
+void BM_HomeScreenFrame(benchmark::State& state) { HomeScreenFrame(state, false); }
+void BM_HomeScreenFrame_SdlSoftwareRenderer(benchmark::State& state) { HomeScreenFrame(state, true); }
 BENCHMARK(BM_HomeScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_HomeScreenFrame_SdlSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -56,17 +56,30 @@ static __attribute__((constructor)) void ReadRange(void) {
     if (t) toFrame = atol(t);
 }
 
-/* SDL_RenderPresent is the end of every drawn frame in the desktop build. */
-void SDL_RenderPresent(void* renderer) {
-    static void (*real)(void*);
-    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    real(renderer);
+static void Presented(void) {
     ++presents;
     if (presents == fromFrame) atFrom = atomic_load(&allocations);
     if (presents == toFrame) {
         atTo = atomic_load(&allocations);
         NoteMemory();
     }
+}
+
+/* The end of every drawn frame in the desktop build: SDL_RenderPresent with an SDL renderer,
+   SDL_UpdateWindowSurface where the game's own rasterizer draws into the window's surface. */
+void SDL_RenderPresent(void* renderer) {
+    static void (*real)(void*);
+    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    real(renderer);
+    Presented();
+}
+
+int SDL_UpdateWindowSurface(void* window) {
+    static int (*real)(void*);
+    if (!real) real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+    int rc = real(window);
+    Presented();
+    return rc;
 }
 
 static __attribute__((destructor)) void Report(void) {

@@ -1,6 +1,6 @@
 #pragma once
-// The game as the desktop build runs it at a window, drawn into memory by SDL's software
-// renderer at the window's default size, with a save in its own folder and the headless sound
+// The game as the desktop build runs it at a window without a GPU, drawn into memory by our
+// rasterizer (or, when asked, SDL's software renderer) at the window's default size, with a save in its own folder and the headless sound
 // device. For tests and benchmarks of steady frames; header-only, so each links what it uses.
 #include <chrono>
 #include <filesystem>
@@ -18,10 +18,11 @@ namespace fg::test {
 
 class WindowGame {
 public:
-    explicit WindowGame(const std::filesystem::path& dataDir) {
+    explicit WindowGame(const std::filesystem::path& dataDir, bool sdlSoftwareRenderer = false) {
         storageOpen = Storage::Open(dataDir);
         SdlPlatformOptions options;
         options.offscreen = true;
+        options.sdlSoftwareRenderer = sdlSoftwareRenderer;
         auto sdl = SdlPlatform::Create(options);
         if (!sdl) return;
         platform = sdl.get();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Application.hpp"
@@ -22,7 +23,7 @@ constexpr LogTag kLogTag{"sdl"};
 
 // Without a GPU, SDL's OpenGL renderer runs on Mesa's software rasteriser: about 120 ms more to
 // start, about 60 MiB more memory and several milliseconds of CPU per frame on its own threads,
-// all to draw what SDL's own software renderer draws for less. A machine with a GPU has a DRM
+// all to draw what our own rasterizer draws for less. A machine with a GPU has a DRM
 // render node (or the NVIDIA device); one without has neither, so the accelerated renderer is
 // asked for only when one exists. SDL_RENDER_DRIVER (or LIBGL_ALWAYS_SOFTWARE) still chooses.
 bool GpuLikely() {
@@ -55,10 +56,11 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const char* drawerName = "built-in software";
     if (options.offscreen) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-        if (!renderer) {
+        if (surface && options.sdlSoftwareRenderer) renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!surface || (options.sdlSoftwareRenderer && !renderer)) {
             FG_LOG_ERROR("cannot create the offscreen target ({})", SDL_GetError());
             return false;
         }
@@ -77,17 +79,34 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
             if (!renderer)
                 FG_LOG_WARNING("no accelerated renderer ({}); drawing in software", SDL_GetError());
         }
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
+        if (!renderer && options.sdlSoftwareRenderer) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
+        }
+        // Our rasterizer draws straight into the window's own surface: no renderer, no texture
+        // upload, one copy to the display per frame. A window without one gets SDL's software
+        // renderer.
+        if (!renderer && !SDL_GetWindowSurface(window)) {
+            FG_LOG_WARNING("cannot draw into the window's surface ({}); using SDL's software renderer",
+                           SDL_GetError());
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            FG_FAIL_IF_RETURN(!renderer, false, "cannot create a renderer ({})", SDL_GetError());
+        }
         SDL_SetWindowMinimumSize(window, 90, 160);
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
+    if (renderer) {
+        SDL_GetRendererInfo(renderer, &info);
+        drawerName = info.name ? info.name : "unknown";
+    }
     // SDL's software renderer takes the vsync flag but never waits for the display.
     const bool softwareRenderer = info.name && SDL_strcmp(info.name, "software") == 0;
     if (window) vsync = vsyncWanted = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !softwareRenderer;
     fontPath = options.fontPath.empty() ? FontLookup::Find(true) : options.fontPath;
-    drawer = std::make_unique<SdlRenderer>(renderer, fontPath);
+    if (renderer)
+        drawer = std::make_unique<SdlRenderer>(renderer, fontPath);
+    else
+        raster = std::make_unique<SdlRasterRenderer>(fontPath);
     texturesAhead = clipsAhead = options.makeAhead && !options.offscreen;
     UpdateOutputSize();
     counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -98,13 +117,14 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
         });
     }
     Log::Infof("sdl: {} {} x {} with the {} renderer", options.offscreen ? "offscreen target" : "window",
-               outWidth, outHeight, info.name ? info.name : "unknown");
+               outWidth, outHeight, drawerName);
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
     if (window) Application::SetUrlOpener(nullptr);
     drawer.reset();
+    raster.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
@@ -113,7 +133,15 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::UpdateOutputSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+    if (!renderer) {
+        if (SDL_Surface* target = RasterTarget()) {
+            w = target->w;
+            h = target->h;
+        }
+    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+        w = h = 0;
+    }
+    if (w <= 0 || h <= 0) {
         w = surface ? surface->w : 1;
         h = surface ? surface->h : 1;
     }
@@ -127,6 +155,12 @@ void SdlPlatform::Resize(int w, int h) {
     w = std::max(1, w);
     h = std::max(1, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s && raster) {
+        SDL_FreeSurface(surface);
+        surface = s;
+        UpdateOutputSize();
+        return;
+    }
     SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         FG_LOG_ERROR("cannot resize the offscreen target to {} x {} ({})", w, h, SDL_GetError());
@@ -246,8 +280,11 @@ void SdlPlatform::Render() {
     // real frame instead of showing empty ones.
     const bool empty = !list || list->Commands().empty();
     if (window && empty && !StartupClock::FirstFrameSeen()) return;
-    drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
-    SDL_RenderPresent(renderer);
+    DrawFrame();
+    if (drawer)
+        SDL_RenderPresent(renderer);
+    else if (window && SDL_UpdateWindowSurface(window) != 0)
+        FG_LOG_ERROR("cannot show the frame ({})", SDL_GetError());
     // The frames before the first scene has built anything are the empty canvas; the figure is
     // for the first one a player can read.
     if (!empty) StartupClock::FirstFramePresented(IsOffscreen() ? "sdl offscreen" : "sdl");
@@ -255,22 +292,47 @@ void SdlPlatform::Render() {
     // sounds are made. Not before the first real frame, which would only wait longer.
     if (!StartupClock::FirstFrameSeen()) return;
     if (texturesAhead)
-        texturesAhead = drawer->MakeTexturesAhead(0.004);
+        texturesAhead = drawer ? drawer->MakeTexturesAhead(0.004)
+                               : raster->MakeImagesAhead(0.004, Screen::CanvasScale());
     else if (clipsAhead)
         clipsAhead = AudioClip::MakeDeferredAhead(0.004);
 }
 
+SdlRenderer& SdlPlatform::Renderer() {
+    return *drawer;
+}
+
+SdlRasterRenderer& SdlPlatform::Raster() {
+    return *raster;
+}
+
+SDL_Surface* SdlPlatform::RasterTarget() {
+    if (surface) return surface;
+    // SDL makes the window's surface again after a resize; asking each time gets the current one.
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+void SdlPlatform::DrawFrame() {
+    const RenderList* list = FrameList();
+    if (drawer)
+        drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
+    else
+        raster->Draw(list ? *list : emptyList, RasterTarget(), Screen::CanvasScale(), Screen::CanvasOffset());
+}
+
 bool SdlPlatform::ReadPixels(Image& out) {
-    return drawer->ReadPixels(out);
+    return drawer ? drawer->ReadPixels(out) : SdlRasterRenderer::ReadPixels(RasterTarget(), out);
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path) {
     // A window's back buffer is undefined after it was shown, so the frame is drawn again.
-    const RenderList* list = FrameList();
-    drawer->Draw(list ? *list : emptyList, Screen::CanvasScale(), Screen::CanvasOffset());
+    DrawFrame();
     Image shot;
-    bool ok = drawer->ReadPixels(shot) && SdlRenderer::SavePng(shot, path);
-    SDL_RenderPresent(renderer);
+    bool ok = ReadPixels(shot) && SdlRenderer::SavePng(shot, path);
+    if (drawer)
+        SDL_RenderPresent(renderer);
+    else if (window)
+        SDL_UpdateWindowSurface(window);
     if (ok) Log::Infof("screenshot: saved {} ({} x {})", path, shot.width, shot.height);
     return ok;
 }
@@ -278,7 +340,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
 void SdlPlatform::SetVsync(bool on) {
     // Asked once per change of the cap, not every frame: a renderer that cannot sync keeps
     // refusing.
-    if (!window || on == vsyncWanted) return;
+    if (!window || !renderer || on == vsyncWanted) return;
     vsyncWanted = on;
     if (SDL_RenderSetVSync(renderer, on ? 1 : 0) == 0) vsync = on;
 }

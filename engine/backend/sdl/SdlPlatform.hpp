@@ -1,9 +1,10 @@
 #pragma once
 // The desktop platform on SDL2: a resizable portrait window with an accelerated renderer where
-// the machine has a GPU (SDL's software renderer where it has none or none starts), the mouse and the first touch as the primary
-// pointer, the frame-rate cap, opening addresses in the browser, and screenshots.
+// the machine has a GPU (our own software rasterizer drawing into the window's surface where it
+// has none or none starts), the mouse and the first touch as the primary pointer, the frame-rate
+// cap, opening addresses in the browser, and screenshots.
 //
-// With `offscreen` set it draws into a memory surface through SDL's software renderer and needs
+// With `offscreen` set it draws into a memory surface, as a window without a GPU does, and needs
 // no display, which is how the tests and benchmarks run it.
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@ union SDL_Event;
 
 namespace fg {
 
+class SdlRasterRenderer;
 class SdlRenderer;
 
 struct SdlPlatformOptions {
@@ -33,6 +35,9 @@ struct SdlPlatformOptions {
     bool hidden = false;
     /// Skip the accelerated renderer.
     bool software = false;
+    /// Where the frame is drawn in software (offscreen, or a window without a GPU): SDL's own
+    /// software renderer instead of our rasterizer; the older path, kept to compare against.
+    bool sdlSoftwareRenderer = false;
     /// The font to draw text with; empty: FontLookup::Find().
     std::string fontPath;
     /// After each frame is shown, spend a few milliseconds drawing and uploading sprites, then
@@ -81,7 +86,13 @@ public:
 
     bool IsOffscreen() const { return surface != nullptr; }
     bool VsyncOn() const { return vsync; }
-    SdlRenderer& Renderer() { return *drawer; }
+    /// Whether an SDL_Renderer draws the frames (a GPU's, or SDL's software one when asked for);
+    /// otherwise our rasterizer does.
+    bool HasSdlRenderer() const { return drawer != nullptr; }
+    /// The SDL_Renderer's drawer; only when HasSdlRenderer().
+    SdlRenderer& Renderer();
+    /// The software rasterizer's drawer; only when !HasSdlRenderer().
+    SdlRasterRenderer& Raster();
 
 private:
     SdlPlatform() = default;
@@ -91,11 +102,16 @@ private:
     void PushPointer(PointerEvent::Type type, Vec2 position);
     void SetVsync(bool on);
     const RenderList* FrameList() const;
+    /// Draws the frame source's list into the target (not shown yet).
+    void DrawFrame();
+    /// What the rasterizer draws into: the window's surface or the offscreen one.
+    SDL_Surface* RasterTarget();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
+    std::unique_ptr<SdlRasterRenderer> raster;
     std::function<const RenderList*()> source;
     RenderList emptyList;
     std::string fontPath;

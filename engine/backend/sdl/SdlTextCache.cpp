@@ -8,6 +8,7 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Rasterizer.hpp"
 
 namespace fg {
 namespace {
@@ -115,21 +116,36 @@ SdlTextCache::Entry* SdlTextCache::Make(const DrawCommand& cmd, int pixelSize, c
             result = back;
         }
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, result);
     Entry e;
     e.width = result->w;
     e.height = result->h;
+    if (!renderer) {
+        // TTF_Render*_Blended makes 32-bit ARGB surfaces with straight alpha.
+        SDL_Surface* argb = result->format->format == SDL_PIXELFORMAT_ARGB8888
+                                ? result
+                                : SDL_ConvertSurfaceFormat(result, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+            e.image = std::make_unique<RasterImage>(RasterImage::FromArgb(
+                static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h, argb->pitch / 4));
+            if (argb != result) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(result);
+        FG_FAIL_IF_RETURN(!e.image, &(entries[key] = Entry{}), "cannot convert the text '{}' ({})", cmd.text,
+                          SDL_GetError());
+        return &(entries[key] = std::move(e));
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, result);
     SDL_FreeSurface(result);
     FG_FAIL_IF_RETURN(!tex, &(entries[key] = Entry{}), "cannot make a texture for the text '{}' ({})",
                       cmd.text, SDL_GetError());
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     e.texture = tex;
-    return &(entries[key] = e);
+    return &(entries[key] = std::move(e));
 }
 
-void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
-    if (cmd.text.empty() || !HasFont() || cmd.color.a <= 0.0f) return;
+SdlTextCache::Entry* SdlTextCache::Find(const DrawCommand& cmd, float scale) {
+    if (cmd.text.empty() || !HasFont() || cmd.color.a <= 0.0f) return nullptr;
     // Glyphs are rasterised at the size they appear in the window, so text stays sharp at any
     // window size. The size is the line height in pixels.
     int pixelSize = std::clamp(static_cast<int>(std::lround(cmd.fontSize * scale)), 1, 512);
@@ -140,20 +156,22 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
         e = &it->second;
     else
         e = Make(cmd, pixelSize, key);
-    if (!e) return;
-    e->lastFrame = frame;
-    if (!e->texture) return;
+    if (e) e->lastFrame = frame;
+    return e;
+}
 
+const RasterImage* SdlTextCache::LineImage(const DrawCommand& cmd, float scale) {
+    Entry* e = Find(cmd, scale);
+    return e ? e->image.get() : nullptr;
+}
+
+void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
+    Entry* e = Find(cmd, scale);
+    if (!e || !e->texture) return;
+    const Rect box = Rasterizer::TextBox(cmd, scale, offset, e->width, e->height);
+    SDL_FRect dst{box.x, box.y, box.width, box.height};
     const float x = cmd.dest.x * scale + offset.x, y = cmd.dest.y * scale + offset.y;
-    const float w = cmd.dest.width * scale, h = cmd.dest.height * scale;
-    const float tw = static_cast<float>(e->width), th = static_cast<float>(e->height);
-    float dx = x;
-    if (cmd.align == TextAlign::Center)
-        dx = x + (w - tw) * 0.5f;
-    else if (cmd.align == TextAlign::Right)
-        dx = x + w - tw;
-    SDL_FRect dst{std::round(dx), std::round(y + (h - th) * 0.5f), tw, th};
-    SDL_FPoint centre{x + w * cmd.pivot.x - dst.x, y + h * cmd.pivot.y - dst.y};
+    SDL_FPoint centre{x + cmd.dest.width * scale * cmd.pivot.x - dst.x, y + cmd.dest.height * scale * cmd.pivot.y - dst.y};
     SDL_SetTextureAlphaMod(e->texture, Byte(cmd.color.a));
     // Upright text is a plain copy: a software renderer rotates through scratch surfaces made
     // and freed on every call.
@@ -161,6 +179,13 @@ void SdlTextCache::Draw(const DrawCommand& cmd, float scale, Vec2 offset) {
         SDL_RenderCopyF(renderer, e->texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer, e->texture, nullptr, &dst, -cmd.rotation, &centre, SDL_FLIP_NONE);
+}
+
+size_t SdlTextCache::ImageBytes() const {
+    size_t n = 0;
+    for (const auto& [key, e] : entries)
+        if (e.image) n += e.image->Bytes();
+    return n;
 }
 
 void SdlTextCache::EndFrame() {

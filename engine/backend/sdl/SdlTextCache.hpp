@@ -1,15 +1,17 @@
 #pragma once
 // Text on SDL2_ttf: one font per line height (and outline width), and a cache of finished text
-// textures keyed by text, size, colour and outline, so a label that does not change costs one
+// textures (or, for the software rasterizer, images) keyed by text, size, colour and outline, so a label that does not change costs one
 // texture copy per frame and no allocation. Entries no longer drawn are dropped when the cache grows large
 // (floating damage numbers make new strings all the time).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/RasterImage.hpp"
 #include "engine/render/RenderList.hpp"
 
 struct SDL_Renderer;
@@ -26,7 +28,8 @@ public:
     /// animation opens a font per size it passes through).
     static constexpr size_t kMaxFonts = 24;
 
-    /// `fontPath` empty: no text is drawn (the lookup has logged why).
+    /// `fontPath` empty: no text is drawn (the lookup has logged why). `renderer` null: the
+    /// lines are kept as images for the software rasterizer (LineImage), not as textures.
     SdlTextCache(SDL_Renderer* renderer, std::string fontPath);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
@@ -34,6 +37,9 @@ public:
 
     /// Draws a Text command; `scale` and `offset` map canvas pixels to the target.
     void Draw(const DrawCommand& cmd, float scale, Vec2 offset);
+    /// Without a renderer: a Text command's line as a premultiplied image in the text's colour,
+    /// rasterised for `scale`; nullptr when there is nothing to draw.
+    const RasterImage* LineImage(const DrawCommand& cmd, float scale);
     /// Ends a frame: trims the cache.
     void EndFrame();
 
@@ -41,6 +47,8 @@ public:
     bool HasFont() const { return !fontPath.empty() && !fontFailed; }
     size_t Count() const { return entries.size(); }
     size_t FontCount() const { return fonts.size(); }
+    /// Memory held by the lines kept as images, in bytes.
+    size_t ImageBytes() const;
 
 private:
     /// What makes two text textures the same. `Text` is std::string in the map and
@@ -77,12 +85,15 @@ private:
     };
     struct Entry {
         SDL_Texture* texture = nullptr;
+        std::unique_ptr<RasterImage> image;
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
     };
     /// The font whose lines are `lineHeight` pixels tall, with `outline` pixels of outline.
     TTF_Font* Font(int lineHeight, int outline);
     Entry* Make(const DrawCommand& cmd, int pixelSize, const KeyView& key);
+    /// The entry of a Text command at `scale`, made when new; nullptr when nothing is drawn.
+    Entry* Find(const DrawCommand& cmd, float scale);
 
     SDL_Renderer* renderer;
     std::string fontPath;

@@ -1,12 +1,15 @@
-// The renderer drawing hand-built lists into an offscreen software target, checked pixel by
-// pixel.
+// Both software drawers (our rasterizer and SDL's software renderer) drawing hand-built lists
+// into an offscreen target, checked pixel by pixel: each case runs on both.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlPlatform.hpp"
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Image.hpp"
@@ -49,7 +52,8 @@ DrawCommand RectAt(Rect dest, Color color) {
     return c;
 }
 
-class SdlRendererTest : public ::testing::Test {
+/// The parameter: whether SDL's software renderer draws (else our rasterizer).
+class SdlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         SpriteRegistry::Clear();
@@ -63,6 +67,7 @@ protected:
     void Open(int w, int h) {
         SdlPlatformOptions o;
         o.offscreen = true;
+        o.sdlSoftwareRenderer = GetParam();
         o.width = w;
         o.height = h;
         platform = SdlPlatform::Create(o);
@@ -85,12 +90,18 @@ protected:
     }
     static Rgb Of(Color c) { return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}; }
 
+    /// How many sprite textures (or images) the drawer has made.
+    size_t Builds() {
+        return platform->HasSdlRenderer() ? platform->Renderer().Textures().Uploads()
+                                          : platform->Raster().Sprites().Builds();
+    }
+
     RenderList list;
     std::unique_ptr<SdlPlatform> platform;
     Image frame;
 };
 
-TEST_F(SdlRendererTest, FilledRectLandsWhereTheCanvasSaysAtEveryScale) {
+TEST_P(SdlRendererTest, FilledRectLandsWhereTheCanvasSaysAtEveryScale) {
     struct Case {
         int w, h;
     };
@@ -112,7 +123,7 @@ TEST_F(SdlRendererTest, FilledRectLandsWhereTheCanvasSaysAtEveryScale) {
     }
 }
 
-TEST_F(SdlRendererTest, LaterCommandsDrawOverEarlierOnes) {
+TEST_P(SdlRendererTest, LaterCommandsDrawOverEarlierOnes) {
     list.Add(RectAt({100, 100, 400, 400}, Color::Rgb(250, 0, 0)));
     list.Add(RectAt({300, 100, 400, 400}, Color::Rgb(0, 0, 250)));
     Frame();
@@ -120,7 +131,7 @@ TEST_F(SdlRendererTest, LaterCommandsDrawOverEarlierOnes) {
     EXPECT_TRUE(Near(At(400, 300), {0, 0, 250}));
 }
 
-TEST_F(SdlRendererTest, TranslucentRectDimsWhatIsBelow) {
+TEST_P(SdlRendererTest, TranslucentRectDimsWhatIsBelow) {
     // A screen's shade is an untextured rect at part alpha: it darkens the screen behind it.
     list.Add(RectAt({100, 100, 400, 400}, Color::Rgb(200, 200, 200)));
     list.Add(RectAt({0, 0, 1080, 1920}, Color{0, 0, 0, 0.5f}));
@@ -128,7 +139,7 @@ TEST_F(SdlRendererTest, TranslucentRectDimsWhatIsBelow) {
     EXPECT_TRUE(Near(At(300, 300), {100, 100, 100}, 8));
 }
 
-TEST_F(SdlRendererTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
+TEST_P(SdlRendererTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
     uint32_t white = SpriteRegistry::Register("white", Solid(8, 8, 255, 255, 255))->id;
     list.clearColor = Color::Black();
     list.Add(SpriteAt(white, {100, 100, 200, 200}, Color::Rgb(255, 128, 0)));
@@ -138,7 +149,7 @@ TEST_F(SdlRendererTest, TintMultipliesAndAlphaBlendsOverWhatIsBelow) {
     EXPECT_TRUE(Near(At(600, 200), {0, 128, 0}, 8));
 }
 
-TEST_F(SdlRendererTest, FillsShowOnlyTheirPart) {
+TEST_P(SdlRendererTest, FillsShowOnlyTheirPart) {
     uint32_t white = SpriteRegistry::Register("white", Solid(64, 64, 255, 255, 255))->id;
     const Rect dest{100, 100, 400, 400};  // quarters centred at 200 / 400 on each axis
     const Rgb on{0, 0, 250};
@@ -184,7 +195,7 @@ TEST_F(SdlRendererTest, FillsShowOnlyTheirPart) {
         }
 }
 
-TEST_F(SdlRendererTest, HorizontalFillIsCutAtTheRightPlace) {
+TEST_P(SdlRendererTest, HorizontalFillIsCutAtTheRightPlace) {
     uint32_t white = SpriteRegistry::Register("white", Solid(64, 64, 255, 255, 255))->id;
     DrawCommand cmd = SpriteAt(white, {100, 100, 400, 400}, Color::Rgb(0, 250, 0));
     cmd.fill = FillMethod::Horizontal;
@@ -195,7 +206,7 @@ TEST_F(SdlRendererTest, HorizontalFillIsCutAtTheRightPlace) {
     EXPECT_TRUE(Near(At(304, 300), Of(kClear)));
 }
 
-TEST_F(SdlRendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
+TEST_P(SdlRendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
     const Rgb on{250, 250, 0};
     const Rgb off = Of(kClear);
     struct Case {
@@ -241,7 +252,7 @@ TEST_F(SdlRendererTest, RotationTurnsCounterClockwiseAboutThePivot) {
     }
 }
 
-TEST_F(SdlRendererTest, MirroringSwapsTheSidesOfAnImage) {
+TEST_P(SdlRendererTest, MirroringSwapsTheSidesOfAnImage) {
     Image img = Solid(2, 1, 250, 0, 0);
     img.Pixel(1, 0)[0] = 0;
     img.Pixel(1, 0)[2] = 250;  // left red, right blue
@@ -258,7 +269,7 @@ TEST_F(SdlRendererTest, MirroringSwapsTheSidesOfAnImage) {
     EXPECT_TRUE(Near(At(480, 350), {250, 0, 0}, 10));
 }
 
-TEST_F(SdlRendererTest, WideWindowGetsBarsAtTheSides) {
+TEST_P(SdlRendererTest, WideWindowGetsBarsAtTheSides) {
     Open(1000, 800);  // scale 800 / 1920: the canvas is 450 wide, 275 from each side
     list.Add(RectAt({0, 0, 1080, 1920}, Color::Rgb(0, 200, 0)));
     Frame();
@@ -271,7 +282,7 @@ TEST_F(SdlRendererTest, WideWindowGetsBarsAtTheSides) {
     EXPECT_TRUE(Near(At(990, 400), {0, 0, 0}));
 }
 
-TEST_F(SdlRendererTest, TallWindowGetsBarsAboveAndBelow) {
+TEST_P(SdlRendererTest, TallWindowGetsBarsAboveAndBelow) {
     Open(540, 1200);  // scale 0.5: the canvas is 960 tall, 120 from top and bottom
     Frame();
     EXPECT_TRUE(Near(At(270, 100), {0, 0, 0}));
@@ -280,7 +291,7 @@ TEST_F(SdlRendererTest, TallWindowGetsBarsAboveAndBelow) {
     EXPECT_TRUE(Near(At(270, 1100), {0, 0, 0}));
 }
 
-TEST_F(SdlRendererTest, NothingSpillsIntoTheBars) {
+TEST_P(SdlRendererTest, NothingSpillsIntoTheBars) {
     Open(1000, 800);
     list.Add(RectAt({-3000, -3000, 7080, 7920}, Color::Rgb(200, 0, 0)));
     Frame();
@@ -289,7 +300,7 @@ TEST_F(SdlRendererTest, NothingSpillsIntoTheBars) {
     EXPECT_TRUE(Near(At(500, 400), {200, 0, 0}));
 }
 
-TEST_F(SdlRendererTest, PlatformLetterboxMatchesTheScreen) {
+TEST_P(SdlRendererTest, PlatformLetterboxMatchesTheScreen) {
     for (auto [w, h] : {std::pair{1000, 800}, std::pair{540, 1200}, std::pair{333, 777}}) {
         Open(w, h);
         EXPECT_EQ(Screen::width(), w);
@@ -309,21 +320,21 @@ TEST_F(SdlRendererTest, PlatformLetterboxMatchesTheScreen) {
     }
 }
 
-TEST_F(SdlRendererTest, ReplacedSpritePixelsAreUploadedAgainOnlyWhenTheyChange) {
+TEST_P(SdlRendererTest, ReplacedSpritePixelsAreUploadedAgainOnlyWhenTheyChange) {
     uint32_t id = SpriteRegistry::Register("swatch", Solid(8, 8, 250, 0, 0))->id;
     list.Add(SpriteAt(id, {100, 100, 200, 200}));
     Frame();
     EXPECT_TRUE(Near(At(200, 200), {250, 0, 0}));
     Frame();
-    EXPECT_EQ(platform->Renderer().Textures().Uploads(), 1u);
+    EXPECT_EQ(Builds(), 1u);
 
     EXPECT_EQ(SpriteRegistry::Register("swatch", Solid(8, 8, 0, 250, 0))->id, id);
     Frame();
     EXPECT_TRUE(Near(At(200, 200), {0, 250, 0}));
-    EXPECT_EQ(platform->Renderer().Textures().Uploads(), 2u);
+    EXPECT_EQ(Builds(), 2u);
 }
 
-TEST_F(SdlRendererTest, RegistryRefilledWithTheSameIdsDrawsTheNewPixels) {
+TEST_P(SdlRendererTest, RegistryRefilledWithTheSameIdsDrawsTheNewPixels) {
     uint32_t id = SpriteRegistry::Register("a", Solid(8, 8, 250, 0, 0))->id;
     list.Add(SpriteAt(id, {100, 100, 200, 200}));
     Frame();
@@ -335,7 +346,7 @@ TEST_F(SdlRendererTest, RegistryRefilledWithTheSameIdsDrawsTheNewPixels) {
 
 // A recipe is drawn when the renderer first needs it; its pixels go once the texture holds them,
 // and a second renderer (a screenshot's) draws the same pixels again from the recipe.
-TEST_F(SdlRendererTest, RecipeSpriteIsDrawnOnFirstUseAndNotKeptBesideItsTexture) {
+TEST_P(SdlRendererTest, RecipeSpriteIsDrawnOnFirstUseAndNotKeptBesideItsTexture) {
     int draws = 0;
     auto sprite = SpriteRegistry::RegisterRecipe("late", [&draws] {
         ++draws;
@@ -351,16 +362,26 @@ TEST_F(SdlRendererTest, RecipeSpriteIsDrawnOnFirstUseAndNotKeptBesideItsTexture)
     Frame();
     EXPECT_EQ(draws, 1);
 
-    SdlRenderer second(platform->Renderer().Raw(), "");
-    second.Draw(list, 1080, 1920);
-    EXPECT_EQ(draws, 2);
-    EXPECT_TRUE(second.ReadPixels(frame));
+    if (platform->HasSdlRenderer()) {
+        SdlRenderer second(platform->Renderer().Raw(), "");
+        second.Draw(list, 1080, 1920);
+        EXPECT_EQ(draws, 2);
+        EXPECT_TRUE(second.ReadPixels(frame));
+    } else {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        SdlRasterRenderer second("");
+        EXPECT_TRUE(second.Draw(list, target, 1, {}));
+        EXPECT_EQ(draws, 2);
+        EXPECT_TRUE(SdlRasterRenderer::ReadPixels(target, frame));
+        SDL_FreeSurface(target);
+    }
     EXPECT_TRUE(Near(At(200, 200), {0, 250, 0}));
 }
 
 // Textures made ahead: every recipe nobody drew yet, a few per call, then nothing more to do;
 // a sprite registered with its pixels is left to its first use.
-TEST_F(SdlRendererTest, TexturesAheadCoverEveryRecipeNeverDrawn) {
+TEST_P(SdlRendererTest, TexturesAheadCoverEveryRecipeNeverDrawn) {
     int draws = 0;
     for (int i = 0; i < 5; ++i)
         SpriteRegistry::RegisterRecipe("r" + std::to_string(i), [&draws] {
@@ -368,17 +389,20 @@ TEST_F(SdlRendererTest, TexturesAheadCoverEveryRecipeNeverDrawn) {
             return Solid(4, 4, 9, 9, 9);
         });
     SpriteRegistry::Register("plain", Solid(4, 4, 1, 1, 1));
-    SdlRenderer& r = platform->Renderer();
+    auto ahead = [this](double budget) {
+        return platform->HasSdlRenderer() ? platform->Renderer().MakeTexturesAhead(budget)
+                                          : platform->Raster().MakeImagesAhead(budget, 1.0f);
+    };
     int calls = 0;
-    while (r.MakeTexturesAhead(1e-9) && calls < 100) ++calls;
+    while (ahead(1e-9) && calls < 100) ++calls;
     EXPECT_EQ(draws, 5);
-    EXPECT_EQ(r.Textures().Count(), 5u);
+    EXPECT_EQ(Builds(), 5u);
     EXPECT_GE(calls, 4);  // spread: a tiny budget makes one sprite per call
-    EXPECT_FALSE(r.MakeTexturesAhead(1.0));
+    EXPECT_FALSE(ahead(1.0));
     EXPECT_EQ(draws, 5);
 }
 
-TEST_F(SdlRendererTest, ScaledSpriteEdgesHaveNoDarkFringe) {
+TEST_P(SdlRendererTest, ScaledSpriteEdgesHaveNoDarkFringe) {
     // A white disc on transparent pixels, stretched 20 times: its blended edge must stay white.
     Image disc(8, 8);
     for (int y = 2; y < 6; ++y)
@@ -396,7 +420,7 @@ TEST_F(SdlRendererTest, ScaledSpriteEdgesHaveNoDarkFringe) {
     }
 }
 
-TEST_F(SdlRendererTest, UnknownSpriteIsSkippedWithOneWarning) {
+TEST_P(SdlRendererTest, UnknownSpriteIsSkippedWithOneWarning) {
     LogCapture cap;
     list.Add(SpriteAt(4242, {100, 100, 200, 200}));
     list.Add(RectAt({400, 100, 100, 100}, Color::Rgb(250, 0, 0)));
@@ -407,7 +431,7 @@ TEST_F(SdlRendererTest, UnknownSpriteIsSkippedWithOneWarning) {
     EXPECT_TRUE(Near(At(450, 150), {250, 0, 0}));
 }
 
-TEST_F(SdlRendererTest, EmptyImageIsReportedOnceAndNotDrawn) {
+TEST_P(SdlRendererTest, EmptyImageIsReportedOnceAndNotDrawn) {
     LogCapture cap;
     uint32_t id = SpriteRegistry::Register("empty", Image{})->id;
     list.Add(SpriteAt(id, {100, 100, 200, 200}));
@@ -415,6 +439,11 @@ TEST_F(SdlRendererTest, EmptyImageIsReportedOnceAndNotDrawn) {
     Frame();
     EXPECT_EQ(cap.Count(LogLevel::Error, "empty"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawers, SdlRendererTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "SdlSoftwareRenderer" : "OurRasterizer";
+                         });
 
 }  // namespace
 }  // namespace fg

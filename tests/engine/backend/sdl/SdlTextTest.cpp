@@ -1,4 +1,5 @@
 // Text through SDL2_ttf and the font lookup, including what happens without a usable font.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,6 +7,7 @@
 
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Log.hpp"
 #include "tests/testkit/TempDir.hpp"
@@ -23,11 +25,13 @@ DrawCommand TextAt(std::string text, Rect dest, Color color = Color::White(), fl
     return c;
 }
 
-class SdlTextTest : public ::testing::Test {
+/// The parameter: whether SDL's software renderer draws (else our rasterizer).
+class SdlTextTest : public ::testing::TestWithParam<bool> {
 protected:
     std::unique_ptr<SdlPlatform> Open(const std::string& font, int w = 1080, int h = 1920) {
         SdlPlatformOptions o;
         o.offscreen = true;
+        o.sdlSoftwareRenderer = GetParam();
         o.width = w;
         o.height = h;
         o.fontPath = font;
@@ -36,6 +40,7 @@ protected:
         if (p) p->SetFrameSource([this] { return &list; });
         return p;
     }
+    static SdlTextCache& TextOf(SdlPlatform& p) { return p.HasSdlRenderer() ? p.Renderer().Text() : p.Raster().Text(); }
     /// Pixels brighter than the dark background inside `r`.
     int BrightPixels(SdlPlatform& p, Rect r) {
         p.Render();
@@ -66,13 +71,13 @@ protected:
     RenderList list;
 };
 
-TEST_F(SdlTextTest, SystemFontIsFoundUnderTheFontFolders) {
+TEST(SdlFontLookupTest, SystemFontIsFoundUnderTheFontFolders) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     EXPECT_NE(font.find("DejaVuSans"), std::string::npos);
 }
 
-TEST_F(SdlTextTest, LabelDrawsInsideItsRectangle) {
+TEST_P(SdlTextTest, LabelDrawsInsideItsRectangle) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     auto p = Open(font);
@@ -81,7 +86,7 @@ TEST_F(SdlTextTest, LabelDrawsInsideItsRectangle) {
     EXPECT_EQ(BrightPixels(*p, {100, 300, 600, 120}), 0);
 }
 
-TEST_F(SdlTextTest, FontSizeIsTheHeightOfALineAtEveryWindowScale) {
+TEST_P(SdlTextTest, FontSizeIsTheHeightOfALineAtEveryWindowScale) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     for (int width : {1080, 540}) {
@@ -110,7 +115,7 @@ TEST_F(SdlTextTest, FontSizeIsTheHeightOfALineAtEveryWindowScale) {
     }
 }
 
-TEST_F(SdlTextTest, AlignmentPlacesTheTextInItsRectangle) {
+TEST_P(SdlTextTest, AlignmentPlacesTheTextInItsRectangle) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     auto p = Open(font);
@@ -134,7 +139,7 @@ TEST_F(SdlTextTest, AlignmentPlacesTheTextInItsRectangle) {
     }
 }
 
-TEST_F(SdlTextTest, SameLabelReusesItsTextureAndColourMakesANewOne) {
+TEST_P(SdlTextTest, SameLabelReusesItsTextureAndColourMakesANewOne) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     auto p = Open(font);
@@ -142,16 +147,16 @@ TEST_F(SdlTextTest, SameLabelReusesItsTextureAndColourMakesANewOne) {
     list.Add(TextAt("coins", {0, 200, 400, 100}));
     p->Render();
     p->Render();
-    EXPECT_EQ(p->Renderer().Text().Count(), 1u);
+    EXPECT_EQ(TextOf(*p).Count(), 1u);
     list.Add(TextAt("coins", {0, 400, 400, 100}, Color::Rgb(255, 0, 0)));
     DrawCommand outlined = TextAt("coins", {0, 600, 400, 100});
     outlined.outline = true;
     list.Add(outlined);
     p->Render();
-    EXPECT_EQ(p->Renderer().Text().Count(), 3u);
+    EXPECT_EQ(TextOf(*p).Count(), 3u);
 }
 
-TEST_F(SdlTextTest, OutlineDrawsAroundTheGlyphs) {
+TEST_P(SdlTextTest, OutlineDrawsAroundTheGlyphs) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     auto p = Open(font);
@@ -168,7 +173,7 @@ TEST_F(SdlTextTest, OutlineDrawsAroundTheGlyphs) {
     EXPECT_GT(BrightPixels(*p, {100, 400, 200, 200}), 100);
 }
 
-TEST_F(SdlTextTest, CachesStayBoundedWhileTextAndSizesKeepChanging) {
+TEST_P(SdlTextTest, CachesStayBoundedWhileTextAndSizesKeepChanging) {
     std::string font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (font.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     auto p = Open(font, 108, 192);
@@ -178,11 +183,11 @@ TEST_F(SdlTextTest, CachesStayBoundedWhileTextAndSizesKeepChanging) {
         list.Add(TextAt(std::to_string(i), {0, 0, 200, 60}, Color::White(), 20.0f + 10.0f * float(i % 60)));
         p->Render();
     }
-    EXPECT_LE(p->Renderer().Text().Count(), SdlTextCache::kMaxEntries + 1);
-    EXPECT_LE(p->Renderer().Text().FontCount(), SdlTextCache::kMaxFonts + 1);
+    EXPECT_LE(TextOf(*p).Count(), SdlTextCache::kMaxEntries + 1);
+    EXPECT_LE(TextOf(*p).FontCount(), SdlTextCache::kMaxFonts + 1);
 }
 
-TEST_F(SdlTextTest, MissingFontLogsAnErrorAndSkipsTextWithoutCrashing) {
+TEST_P(SdlTextTest, MissingFontLogsAnErrorAndSkipsTextWithoutCrashing) {
     test::TempDir empty;
     LogCapture cap;
     std::string font = FontLookup::Find(true, (empty / "nope.ttf").string(), {empty.Path().string()});
@@ -192,26 +197,38 @@ TEST_F(SdlTextTest, MissingFontLogsAnErrorAndSkipsTextWithoutCrashing) {
 
     // The platform only lends its target; the renderer under test has no font.
     auto p = Open("");
-    SdlRenderer renderer(p->Renderer().Raw(), font);
     list.Add(TextAt("HELLO", {100, 100, 600, 120}));
     DrawCommand bar;
     bar.kind = DrawCommand::Kind::Rect;
     bar.dest = {100, 400, 100, 100};
     bar.color = Color::White();
     list.Add(bar);
-    renderer.Draw(list, 1080, 1920);
     Image img;
-    ASSERT_TRUE(renderer.ReadPixels(img));
+    bool hasFont = true;
+    if (p->HasSdlRenderer()) {
+        SdlRenderer renderer(p->Renderer().Raw(), font);
+        renderer.Draw(list, 1080, 1920);
+        ASSERT_TRUE(renderer.ReadPixels(img));
+        hasFont = renderer.Text().HasFont();
+    } else {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        SdlRasterRenderer renderer(font);
+        EXPECT_TRUE(renderer.Draw(list, target, 1, {}));
+        EXPECT_TRUE(SdlRasterRenderer::ReadPixels(target, img));
+        SDL_FreeSurface(target);
+        hasFont = renderer.Text().HasFont();
+    }
     int bright = 0;
     for (int y = 100; y < 220; ++y)
         for (int x = 100; x < 700; ++x)
             if (img.Pixel(x, y)[0] > 128) ++bright;
     EXPECT_EQ(bright, 0);
     EXPECT_GT(img.Pixel(150, 450)[0], 200);  // the rest of the frame is drawn
-    EXPECT_FALSE(renderer.Text().HasFont());
+    EXPECT_FALSE(hasFont);
 }
 
-TEST_F(SdlTextTest, UnreadableFontFileIsReportedOnceAndTextIsSkipped) {
+TEST_P(SdlTextTest, UnreadableFontFileIsReportedOnceAndTextIsSkipped) {
     test::TempDir dir;
     std::string bogus = (dir / "broken.ttf").string();
     std::ofstream(bogus) << "not a font";
@@ -224,7 +241,7 @@ TEST_F(SdlTextTest, UnreadableFontFileIsReportedOnceAndTextIsSkipped) {
     EXPECT_EQ(cap.Count(LogLevel::Error, "broken.ttf"), 1);
 }
 
-TEST_F(SdlTextTest, OverrideWinsAndAnUnreadableOneFallsBackToTheSystemFont) {
+TEST(SdlFontLookupTest, OverrideWinsAndAnUnreadableOneFallsBackToTheSystemFont) {
     std::string system = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     if (system.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     std::string regular = FontLookup::Find(false, "", FontLookup::DefaultRoots());
@@ -234,7 +251,7 @@ TEST_F(SdlTextTest, OverrideWinsAndAnUnreadableOneFallsBackToTheSystemFont) {
     EXPECT_EQ(cap.Count(LogLevel::Error, "/no/such/font.ttf"), 1);
 }
 
-TEST_F(SdlTextTest, SettingBeatsTheEnvironmentVariable) {
+TEST(SdlFontLookupTest, SettingBeatsTheEnvironmentVariable) {
     setenv(FontLookup::kEnvVar, "/from/env.ttf", 1);
     EXPECT_EQ(FontLookup::Override(), "/from/env.ttf");
     FontLookup::SetOverride("/from/setting.ttf");
@@ -243,6 +260,10 @@ TEST_F(SdlTextTest, SettingBeatsTheEnvironmentVariable) {
     unsetenv(FontLookup::kEnvVar);
     EXPECT_EQ(FontLookup::Override(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawers, SdlTextTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "SdlSoftwareRenderer" : "OurRasterizer";
+});
 
 }  // namespace
 }  // namespace fg
