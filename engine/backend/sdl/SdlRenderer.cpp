@@ -9,6 +9,7 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Rasterizer.hpp"
 
 namespace fg {
 namespace {
@@ -27,17 +28,14 @@ void Tint(SDL_Texture* tex, Color c) {
     SDL_SetTextureAlphaMod(tex, Byte(c.a));
 }
 
-/// The boundary of the unit square met by a ray from its centre at `deg` degrees, measured
-/// clockwise on screen from straight up (the start of a radial fill).
-/// Where a canvas rectangle lands on the target, in whole pixels.
+/// Where a canvas rectangle lands on the target, in whole pixels (the rasterizer's rule).
 SDL_Rect PixelRect(const Rect& r, float scale, Vec2 offset) {
-    const int x0 = static_cast<int>(std::lround(r.x * scale + offset.x));
-    const int y0 = static_cast<int>(std::lround(r.y * scale + offset.y));
-    const int x1 = static_cast<int>(std::lround((r.x + r.width) * scale + offset.x));
-    const int y1 = static_cast<int>(std::lround((r.y + r.height) * scale + offset.y));
-    return {x0, y0, x1 - x0, y1 - y0};
+    const Rasterizer::Box b = Rasterizer::PixelRect(r, scale, offset);
+    return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }
 
+/// The boundary of the unit square met by a ray from its centre at `deg` degrees, measured
+/// clockwise on screen from straight up (the start of a radial fill).
 SDL_FPoint SquareEdge(float deg) {
     float a = deg * kDegToRad;
     float dx = std::sin(a), dy = -std::cos(a);

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
 #include "engine/render/Image.hpp"
+#include "tests/testkit/DrawCommands.hpp"
 
 namespace fg {
 namespace {
@@ -104,20 +105,9 @@ protected:
     }
 
     static DrawCommand Sprite(uint32_t id, Rect dest, Color tint = Color::White()) {
-        DrawCommand c;
-        c.kind = DrawCommand::Kind::Sprite;
-        c.spriteId = id;
-        c.dest = dest;
-        c.color = tint;
-        return c;
+        return test::SpriteAt(id, dest, tint);
     }
-    static DrawCommand Box(Rect dest, Color color) {
-        DrawCommand c;
-        c.kind = DrawCommand::Kind::Rect;
-        c.dest = dest;
-        c.color = color;
-        return c;
-    }
+    static DrawCommand Box(Rect dest, Color color) { return test::RectAt(dest, color); }
     DrawCommand Label(const char* text, Rect dest, TextAlign align, float rotation = 0, bool outline = false) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;

@@ -14,6 +14,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Screen.hpp"
+#include "tests/testkit/DrawCommands.hpp"
 
 namespace fg {
 namespace {
@@ -35,22 +36,8 @@ Image Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
     return img;
 }
 
-DrawCommand SpriteAt(uint32_t id, Rect dest, Color tint = Color::White()) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
-    c.spriteId = id;
-    c.dest = dest;
-    c.color = tint;
-    return c;
-}
-
-DrawCommand RectAt(Rect dest, Color color) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.dest = dest;
-    c.color = color;
-    return c;
-}
+using test::RectAt;
+using test::SpriteAt;
 
 /// The parameter: whether SDL's software renderer draws (else our rasterizer).
 class SdlRendererTest : public ::testing::TestWithParam<bool> {
