@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/GfxRuntime.hpp"
+#include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 namespace {
@@ -57,11 +58,15 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() : seq(GfxRuntime::NextSequence()) {}
-ParticleEmitter::~ParticleEmitter() { GfxRuntime::Remove(this); }
+ParticleEmitter::~ParticleEmitter() {
+    if (drawing && Engine::HasCurrent()) WorldDrawList::Current().Leave(*this, sortingOrder, seq);
+}
 
-void ParticleEmitter::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+void ParticleEmitter::Awake() { GfxRuntime::Ensure(); }
+
+void ParticleEmitter::OnEnable() {
+    WorldDrawList::Current().Join(*this, WorldDrawList::Kind::Particles, sortingOrder, seq);
+    drawing = true;
 }
 
 void ParticleEmitter::Play(bool withChildren) {
@@ -155,6 +160,8 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::OnDisable() {
+    WorldDrawList::Current().Leave(*this, sortingOrder, seq);
+    drawing = false;
     emitting = false;
     burstDue = false;
     particles.clear();

@@ -67,6 +67,7 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -78,6 +79,7 @@ private:
     float cycleTime = 0;
     float rateCarry = 0;
     uint64_t seq;
+    bool drawing = false;  // listed in the WorldDrawList
 };
 
 }  // namespace fg

@@ -34,7 +34,7 @@ public:
     /// Looks the sprite up in the SpriteRegistry; a name registered later is picked up when drawn.
     void SetSprite(const std::string& name);
     /// The sprite drawn, or nullptr (nothing is drawn then).
-    std::shared_ptr<Sprite> sprite() const;
+    const std::shared_ptr<Sprite>& sprite() const { return slot.Get(); }
 
     /// Drawn size in world units; until SetSize, the sprite's pixels / pixelsPerUnit.
     Vec2 size() const;
@@ -44,9 +44,12 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     SpriteSlot slot;
+    bool drawing = false;  // listed in the WorldDrawList
     Vec2 explicitSize{};
     bool hasSize = false;
     uint64_t seq;

@@ -26,9 +26,12 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     uint64_t seq;
+    bool drawing = false;  // listed in the WorldDrawList
 };
 
 }  // namespace fg
