@@ -60,6 +60,7 @@ void LifecycleAccess::AwakeAndEnable(Component& c) {
     }
     if (c.isEnabled && !c.enableCalled && c.gameObject().activeInHierarchy()) {
         c.enableCalled = true;
+        Engine::Current().JoinPhases(c);
         GuardCallback(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -67,6 +68,7 @@ void LifecycleAccess::AwakeAndEnable(Component& c) {
 void LifecycleAccess::Disable(Component& c) {
     if (c.enableCalled) {
         c.enableCalled = false;
+        Engine::Current().LeavePhases(c);
         GuardCallback(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -167,7 +169,7 @@ void LifecycleAccess::Start(Component& c) {
 bool LifecycleAccess::IsStarted(const Component& c) { return c.started; }
 bool LifecycleAccess::IsAwoken(const Component& c) { return c.awoken; }
 size_t& LifecycleAccess::Slot(Component& c) { return c.engineSlot; }
-size_t& LifecycleAccess::PhaseSlot(Component& c, int phase) { return c.phaseSlot[phase]; }
+uint64_t& LifecycleAccess::Creation(Component& c) { return c.creation; }
 uint8_t LifecycleAccess::Phases(const Component& c) { return c.phases; }
 
 static void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
