@@ -195,12 +195,11 @@ void Engine::FlushDestroyed() {
             if (GameObject* g = r.Get()) LifecycleAccess::DestroyNow(*g);
     }
     CompactComponents();
-    StopRoutinesOfInactiveOwners();
     // No coroutine runs here, so stopped routines go now rather than when a pass next visits
     // their wait: a wait for a fixed step is not visited while the time scale is 0, and its
     // frame's locals (connections, captures of the dead owner) would live on meanwhile.
-    for (auto& w : boundRoots)
-        if (auto ctx = w.lock(); ctx && ctx->stopped) StopRoot(*ctx);
+    for (size_t i = 0; i < stopping.size(); ++i) StopRoot(*stopping[i]);  // a frame's end may stop more
+    stopping.clear();
 }
 
 // ---- routines -----------------------------------------------------------------------------
@@ -212,18 +211,30 @@ void Engine::AddRoot(const std::shared_ptr<RoutineContext>& ctx) {
     };
     prune(allRoots);
     allRoots.push_back(ctx);
-    if (ctx->bound) {
-        prune(boundRoots);
-        boundRoots.push_back(ctx);
+    if (GameObject* owner = ctx->bound ? ctx->owner.Get() : nullptr) {
+        auto& list = owner->routines;
+        list.erase(std::remove_if(list.begin(), list.end(), [](auto& r) { return r->finished || r->stopped; }),
+                   list.end());
+        list.push_back(ctx);
     }
 }
 
-void Engine::StopRoutinesOfInactiveOwners() {
-    for (auto& w : boundRoots) {
-        auto ctx = w.lock();
-        if (!ctx || ctx->stopped || ctx->finished) continue;
-        if (OwnerGone(*ctx)) ctx->stopped = true;
+void Engine::StopRoutinesOf(GameObject& go, const Component* starter) {
+    auto& list = go.routines;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<RoutineContext>& ctx = list[i];
+        const bool mine = !starter || (ctx->startedByComponent && ctx->starter == starter);
+        if (!mine && !ctx->finished && !ctx->stopped) {
+            list[kept++] = std::move(ctx);
+            continue;
+        }
+        if (!ctx->finished && !ctx->stopped) {
+            ctx->stopped = true;
+            stopping.push_back(std::move(ctx));
+        }
     }
+    list.resize(kept);
 }
 
 bool Engine::OwnerGone(const RoutineContext& ctx) {
@@ -262,7 +273,7 @@ void Engine::DestroyAllRoutines() {
     for (auto& w : allRoots)
         if (auto ctx = w.lock()) StopRoot(*ctx);
     allRoots.clear();
-    boundRoots.clear();
+    stopping.clear();
 }
 
 void Engine::Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,

@@ -125,8 +125,10 @@ public:
     void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
                   bool* cancelledOut);
     void AddRoot(const std::shared_ptr<RoutineContext>& ctx);
-    /// Marks routines whose owner is no longer active; their frames go at the next pass.
-    void StopRoutinesOfInactiveOwners();
+    /// Stops the routines bound to `go` (it is being deactivated or destroyed), or only those
+    /// `starter` started when one is given (it is being destroyed); their frames go at the end of
+    /// the frame.
+    void StopRoutinesOf(GameObject& go, const Component* starter = nullptr);
     /// Frees everything queued for destruction now (the end-of-frame step).
     void FlushDestroyed();
     /// Number of waits in the scheduler (tests and benchmarks).
@@ -199,7 +201,7 @@ private:
     std::vector<Wait> keep;
     bool inTaskPass = false;
     bool inFixedPass = false;
-    std::vector<std::weak_ptr<RoutineContext>> boundRoots;
+    std::vector<std::shared_ptr<RoutineContext>> stopping;  // stopped, their frames not yet freed
     std::vector<std::weak_ptr<RoutineContext>> allRoots;
 
     // Handles, not pointers: an object queued here may be freed by a scene unload first.

@@ -75,6 +75,8 @@ void LifecycleAccess::Disable(Component& c) {
 
 void LifecycleAccess::Deactivate(GameObject& go) {
     for (size_t i = 0; i < go.Components().size(); ++i) Disable(*go.Components()[i]);
+    // As documented: a move back within the same frame does not revive them.
+    Engine::Current().StopRoutinesOf(go);
     for (size_t i = 0; i < go.transform().Children().size(); ++i) {
         GameObject& child = go.transform().Children()[i]->gameObject();
         if (child.activeSelf()) Deactivate(child);
@@ -92,7 +94,6 @@ void GameObject::SetActive(bool value) {
         LifecycleAccess::Activate(*this);
     } else {
         LifecycleAccess::Deactivate(*this);
-        Engine::Current().StopRoutinesOfInactiveOwners();
     }
 }
 
@@ -194,6 +195,7 @@ void LifecycleAccess::DestroyNow(GameObject& go) {
             if (c.awoken) GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
             Engine::Current().UnregisterComponent(&c);
         }
+        Engine::Current().StopRoutinesOf(*g);
     }
     // Detach the subtree's top from its parent or from the scene's roots, then free children first.
     if (Transform* p = go.xf.parentT) {
@@ -216,6 +218,7 @@ void LifecycleAccess::DestroyNow(Component& c) {
     Disable(c);
     if (c.awoken) GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
     Engine::Current().UnregisterComponent(&c);
+    Engine::Current().StopRoutinesOf(go, &c);
     auto& list = go.components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);

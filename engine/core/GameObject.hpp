@@ -154,6 +154,9 @@ private:
     Transform xf;
     Scene* ownerScene = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    // The routines bound to this object, so deactivating it stops them without a look at any
+    // other object's; finished ones are dropped as new ones start.
+    std::vector<std::shared_ptr<RoutineContext>> routines;
 };
 
 template <class T>
