@@ -142,7 +142,7 @@ struct Result {
     int steps = 0;
     double wall = 0;
     long allocations = 0;
-    long lateAllocations = 0;  // in the steps after the first second
+    std::vector<long> allocationsSoFar;  // heap allocations since the start, after each step
     std::vector<double> stepWall;  // seconds of each step
     std::vector<int> living;       // living units after each step (probed run only)
     Split split;
@@ -159,8 +159,8 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
     Result r;
     probing = withSplit;
     r.stepWall.reserve(kMaxSteps);
+    r.allocationsSoFar.reserve(kMaxSteps);
     const long allocBefore = test::Allocations();
-    long allocAfterFirstSecond = allocBefore;
     const auto t0 = Clock::now();
     auto stepStart = t0;
     while (battle->Running() && r.steps < kMaxSteps) {
@@ -170,7 +170,7 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
         const auto stepEnd = Clock::now();
         r.stepWall.push_back(std::chrono::duration<double>(stepEnd - stepStart).count());
         stepStart = stepEnd;
-        if (r.steps == 50) allocAfterFirstSecond = test::Allocations();
+        r.allocationsSoFar.push_back(test::Allocations() - allocBefore);
         if (withSplit) {
             const auto end = stepEnd;
             auto d = [](Clock::time_point a, Clock::time_point b) {
@@ -189,7 +189,6 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
     }
     for (double w : r.stepWall) r.wall += w;
     r.allocations = test::Allocations() - allocBefore;
-    r.lateAllocations = r.steps > 50 ? test::Allocations() - allocAfterFirstSecond : 0;
     probing = false;
     if (keep)
         *keep = battle;
@@ -274,9 +273,10 @@ void BM_StandardBattle(benchmark::State& state) {
     std::sort(perStep.begin(), perStep.end());
     std::printf(
         "fangsgears-battle: median of %zu runs %.3f us/step (min %.3f, max %.3f); heap allocations %.2f per "
-        "step (%ld after the first second)\n",
+        "step (%ld in the second half of the battle, %ld in its last tenth)\n",
         runs.size(), us, perStep.front(), perStep.back(), static_cast<double>(first.allocations) / first.steps,
-        first.lateAllocations);
+        first.allocations - first.allocationsSoFar[first.allocationsSoFar.size() / 2],
+        first.allocations - first.allocationsSoFar[lastTenth - 1]);
     const double lateSteps = static_cast<double>(split.living.size() - lastTenth);
     std::printf(
         "fangsgears-battle: %d a side: %.4f us per living unit-step (%.1f living on average); last tenth of "
