@@ -56,13 +56,15 @@ void Creature::Start() {
 }
 
 void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
+    // A creature handed out again comes as the last battle left it: walking, stunned, mid-swing,
+    // waiting for its "Die" to end. It starts as a new one.
     isDead = false;
     isCC = false;
     CharacterExtension::GetEffectHandler(*this).Clear();
     target.Reset();
+    StopActing();
     if (anim) {
-        anim->isRunning = false;
-        anim->isIdling = false;
+        anim->ForgetLoops();
         anim->SetSkin(isEnemy);
         anim->Idle();
     }
@@ -175,8 +177,16 @@ void Creature::OnDead() {
     Deactive();
 }
 
+void Creature::StopActing() {
+    // A body keeps its velocity while its object is off and moves on with it when it is shown.
+    if (movement) movement->Stop();
+    if (actionHolder && actionHolder->o == this) actionHolder->Cancel(this);
+    dieDone.Disconnect();
+}
+
 void Creature::Deactive() {
     if (!gameObject().activeInHierarchy()) return;
+    StopActing();
     gameObject().SetActive(false);
     actionOnDead.DisconnectAll();
     if (HealthBar* bar = hb.Get()) bar->Deactive();
