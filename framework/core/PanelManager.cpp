@@ -32,6 +32,17 @@ bool RunPostInit(Panel& panel) {
 
 void PanelManager::Start() { Init(); }
 
+Panel* PanelManager::OpenPopUp() {
+    PanelManager* manager = Instance.Get();
+    if (!manager) return nullptr;
+    for (const Ref<Panel>& ref : manager->panels) {
+        Panel* p = ref.Get();
+        // One that is closing counts no more: its close action may open the next.
+        if (p && p->isPopUp && !p->isClosing && p->gameObject().activeInHierarchy()) return p;
+    }
+    return nullptr;
+}
+
 void PanelManager::Init() {
     ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     // Listed screens: one that fails is kept in the list (it is the designer's) but does not

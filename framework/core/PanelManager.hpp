@@ -25,6 +25,9 @@ public:
     void Init();
     /// Clear on every screen of `panels`, in list order.
     void OnDestroy() override;
+    /// The pop-up of `panels` that is open and not closing, or none. Whatever would open a
+    /// second one does nothing while it stands.
+    static Panel* OpenPopUp();
 };
 
 }  // namespace fg

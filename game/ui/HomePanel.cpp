@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "framework/ads/AdsUtility.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/core/GameController.hpp"
@@ -265,7 +266,7 @@ void HomePanel::Play() {
 }
 
 void HomePanel::OpenScreen(Panel* screen) {
-    if (isClosing) return;
+    if (isClosing || PanelManager::OpenPopUp()) return;
     PlayClick();
     if (screen) screen->SetUp();
 }
@@ -290,7 +291,7 @@ void HomePanel::Shop() {
 }
 
 void HomePanel::ShowUnitPanel() {
-    if (isClosing) return;
+    if (isClosing || PanelManager::OpenPopUp()) return;
     if (NewUnitPanel* p = NewUnitPanel::instance.Get()) p->SetUp(5);
 }
 
