@@ -2,8 +2,11 @@
 // What must hold after every frame of play, whatever the player pressed: one unit per tile; the
 // saved board and waiting rewards equal to what the game holds whenever nothing is on its way;
 // coins that move only by what the screens pay or take; a level that moves only by one, on a
-// win; no error in the log beyond the traces the game writes at error level on purpose; and no
-// exception escaping a callback. Each broken rule is kept as a line naming the frame.
+// win; a loss that pays half the level's coins and never opens the rate prompt; whenever the
+// home screen is up, the rules of HomeRules (nothing of a battle moves, every unit on its tile,
+// the coin display shown, one pop-up at most); no error in the log beyond the traces the game
+// writes at error level on purpose; and no exception escaping a callback. Each broken rule is
+// kept as a line naming the frame.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -53,6 +56,8 @@ public:
     int levelsStarted = 0;
     int levelsWon = 0;
     int levelsLost = 0;
+    /// Frames checked with the home screen up.
+    long long homeChecks = 0;
     int coinChanges = 0;
     int exceptions = 0;
 
@@ -71,6 +76,8 @@ private:
     size_t analyticsSeen = 0;
     size_t logSeen = 0;
     bool winSinceLevel = false;
+    // The last battle was lost: no rate prompt may open until the next one starts.
+    bool lostLast = false;
     std::optional<Totals> launchExpects;
     // Coin changes announced by the wallet since the last frame.
     std::vector<int> announced;
