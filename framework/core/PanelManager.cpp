@@ -32,13 +32,12 @@ bool RunPostInit(Panel& panel) {
 
 void PanelManager::Start() { Init(); }
 
-Panel* PanelManager::OpenPopUp() {
+Panel* PanelManager::OpenPopUp(const Panel* besides) {
     PanelManager* manager = Instance.Get();
     if (!manager) return nullptr;
     for (const Ref<Panel>& ref : manager->panels) {
         Panel* p = ref.Get();
-        // One that is closing counts no more: its close action may open the next.
-        if (p && p->isPopUp && !p->isClosing && p->gameObject().activeInHierarchy()) return p;
+        if (p && p != besides && p->isPopUp && p->gameObject().activeInHierarchy()) return p;
     }
     return nullptr;
 }

@@ -62,7 +62,9 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     isCC = false;
     CharacterExtension::GetEffectHandler(*this).Clear();
     target.Reset();
-    StopActing();
+    // A body keeps its velocity while its object is off and goes on with it once shown again.
+    // (Its attack routines stopped when it was put away; its action copies are replaced below.)
+    if (movement) movement->Stop();
     if (anim) {
         anim->ForgetLoops();
         anim->SetSkin(isEnemy);
@@ -177,16 +179,10 @@ void Creature::OnDead() {
     Deactive();
 }
 
-void Creature::StopActing() {
-    // A body keeps its velocity while its object is off and moves on with it when it is shown.
-    if (movement) movement->Stop();
-    if (actionHolder && actionHolder->o == this) actionHolder->Cancel(this);
-    dieDone.Disconnect();
-}
-
 void Creature::Deactive() {
     if (!gameObject().activeInHierarchy()) return;
-    StopActing();
+    // Nothing of the battle goes on while it waits in the pool.
+    if (movement) movement->Stop();
     gameObject().SetActive(false);
     actionOnDead.DisconnectAll();
     if (HealthBar* bar = hb.Get()) bar->Deactive();

@@ -63,8 +63,6 @@ public:
 private:
     // Looked up on first use: a fresh copy is set up before it ever wakes.
     Collider2D* Collider();
-    /// No motion, no attack under way, no wait for the end of "Die".
-    void StopActing();
     Collider2D* collider = nullptr;
     ScopedConnection dieDone;
 };

@@ -117,8 +117,9 @@ void ResultPanel::Leave() {
         // The prompt goes home itself once it has closed.
         Close([self] {
             RatePanel* rate = RatePanel::instance.Get();
-            // Never over another pop-up: then straight home, as after a loss.
-            if (rate && !PanelManager::OpenPopUp())
+            // Never over another pop-up: then straight home, as after a loss. (This screen's own
+            // close is finishing as the action runs.)
+            if (rate && !PanelManager::OpenPopUp(self.Get()))
                 rate->SetUp();
             else if (ResultPanel* p = self.Get())
                 p->OnGoHome();

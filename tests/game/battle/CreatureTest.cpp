@@ -210,6 +210,7 @@ TEST(CreatureTest, ACreatureHandedOutAgainAfterABattleStartsAsANewOne) {
     ASSERT_GT(walker->movement->rb->velocity().Length(), 1.0f);
     ASSERT_TRUE(stunned->isCC);
     w.game->Clear();
+    for (Creature* c : {walker, stunned}) EXPECT_EQ(c->movement->rb->velocity(), (Vec2{0, 0})) << "back in the pool";
 
     // First in, first out: the victim comes back first, then the others in their team's order.
     struct Again {

@@ -50,6 +50,9 @@ TEST(PopUpTest, ATapOnTheCoinDisplayDoesNothingWhileAnotherPopUpIsOpen) {
         s.Step(2);
         ASSERT_TRUE(Shown(open));
         w.Click(CoinDisplay(w));
+        // The home screen's own buttons are under the backdrop; pressed anyway, still nothing.
+        w.Home()->Shop();
+        w.Home()->ShowUnitPanel();
         s.Step(2);
         EXPECT_FALSE(Shown(ShopPanel::instance.Get()));
         EXPECT_EQ(OpenPopUps().size(), 1u) << OpenNames();
