@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/render/Screen.hpp"
-#include "tests/game/ui/HomeRules.hpp"
 
 namespace fg::test {
 

@@ -11,7 +11,6 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/DailyRewardItemUI.hpp"
-#include "tests/game/ui/HomeRules.hpp"
 
 namespace fg::test {
 

@@ -18,6 +18,7 @@
 #include "engine/core/Signal.hpp"
 #include "game/data/MergableData.hpp"
 #include "tests/game/ui/GameWorld.hpp"
+#include "tests/game/ui/HomeRules.hpp"
 
 namespace fg::test {
 
@@ -85,17 +86,6 @@ private:
     ScopedConnection walletConnection;
     LogCapture log;
 };
-
-/// Every component of type T in the loaded scenes (active ones only unless `includeInactive`).
-template <class T>
-std::vector<T*> InScenes(bool includeInactive = false) {
-    std::vector<T*> out;
-    for (Scene* scene : {SceneManager::ActiveScene(), SceneManager::PersistentScene()})
-        if (scene)
-            for (GameObject* root : scene->Roots())
-                for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
-    return out;
-}
 
 /// The board the game holds, sorted by cell.
 std::vector<MergableData> BoardUnits();

@@ -53,13 +53,14 @@ inline bool AtHome() {
     return gc && !gc->isPlaying && !gc->IsStarting() && Shown(HomePanel::instance.Get());
 }
 
-/// Every creature shown in the loaded scenes (the pool's free ones are hidden).
-inline std::vector<Creature*> InScenesCreatures() {
-    std::vector<Creature*> out;
+/// Every component of type T in the loaded scenes (active ones only unless `includeInactive`).
+template <class T>
+std::vector<T*> InScenes(bool includeInactive = false) {
+    std::vector<T*> out;
     for (Scene* scene : {SceneManager::ActiveScene(), SceneManager::PersistentScene()})
         if (scene)
             for (GameObject* root : scene->Roots())
-                for (Creature* c : root->GetComponentsInChildren<Creature>(false)) out.push_back(c);
+                for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
     return out;
 }
 
@@ -87,7 +88,8 @@ inline std::vector<std::string> HomeProblems() {
                 if (!c->gameObject().activeInHierarchy() || c->isDead)
                     out.push_back("a creature of an earlier match is still listed: " + c->gameObject().name());
             }
-    for (Creature* c : InScenesCreatures()) {
+    // The pool's free creatures are hidden: these are the ones shown.
+    for (Creature* c : InScenes<Creature>()) {
         const std::string name = c->gameObject().name();
         if (c->movement && c->movement->rb && c->movement->rb->velocity() != Vec2{0, 0})
             out.push_back(name + " moves on the home screen");
