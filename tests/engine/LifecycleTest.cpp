@@ -351,6 +351,10 @@ TEST_F(LifecycleTest, ComponentsJoinOnlyThePhasesTheyOverride) {
     EXPECT_EQ(e.PhaseCount(kPhaseLateUpdate), 1u) << "a destroyed component leaves its phase";
 }
 
+struct Quiet : Component {
+    void Update() override {}
+};
+
 // A component that runs a hook in its Update (after noting it), to switch others on and off
 // in the middle of the walk.
 struct Switcher : Component {
@@ -399,8 +403,18 @@ TEST_F(LifecycleTest, HiddenObjectsLeaveThePhaseWalkAndComeBackInCreationOrder) 
         {"shown before", 2, 0, true, {"b", "c", "d"}, {"a", "b", "c", "d"}},
         {"hidden behind", 0, 2, false, {"a", "b", "d"}, {"a", "b", "d"}},
     };
+    // Quiet objects hidden with the target make enough emptied entries for the walk's list to be
+    // compacted, so the target comes back as a new entry rather than into its old one.
+    std::vector<GameObject*> quiet;
+    for (int i = 0; i < 12; ++i) {
+        quiet.push_back(GameObject::Create("quiet"));
+        quiet.back()->AddComponent<Quiet>();
+    }
     for (const Case& c : cases) {
         for (GameObject* go : objects) go->SetActive(true);
+        for (GameObject* go : quiet) go->SetActive(true);
+        h.Step();
+        for (GameObject* go : quiet) go->SetActive(false);
         objects[static_cast<size_t>(c.target)]->SetActive(!c.show);
         h.Step();
         GameObject* target = objects[static_cast<size_t>(c.target)];
