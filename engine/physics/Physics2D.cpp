@@ -133,7 +133,6 @@ void Physics2D::SyncTransformsToBodies() {
             b->SetTransform(b2Vec2(p.x, p.y), r * kDegToRad);
             link.syncedPosition = p.xy();
             link.syncedRotation = r;
-            link.writtenPosition.x = std::numeric_limits<float>::quiet_NaN();  // write it back
         }
         Vec3 s = t.lossyScale();
         if (s != link.syncedScale) {

@@ -21,7 +21,7 @@ Registry& R() {
     return r;
 }
 uint64_t nextRevision = 1;  // survives Clear, so a texture of a cleared sprite never looks current
-uint64_t namesVersion = 1;  // survives Clear, so a look-up made before it is made again
+uint64_t namesVersion = 1;  // grows with every new name, also across Clear
 
 Sprite& Slot(const std::string& name, float pixelsPerUnit) {
     auto& r = R();
@@ -106,9 +106,6 @@ std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
 
 uint64_t SpriteRegistry::NamesVersion() { return namesVersion; }
 
-void SpriteRegistry::Clear() {
-    R() = Registry{};
-    ++namesVersion;
-}
+void SpriteRegistry::Clear() { R() = Registry{}; }
 
 }  // namespace fg

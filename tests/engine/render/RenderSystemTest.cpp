@@ -115,6 +115,24 @@ TEST_F(RenderSystemTest, TheWorldStaysInOrderAsPiecesAreShownHiddenReorderedAndD
     }
 }
 
+TEST_F(RenderSystemTest, ASpriteNamedBeforeItIsRegisteredShowsOnceItIs) {
+    auto* r = GameObject::Create("late")->AddComponent<SpriteRenderer>();
+    r->SetSprite("late_art");
+    h.Step();
+    EXPECT_TRUE(Names().empty()) << "nothing to draw yet";
+    SpriteRegistry::Register("other_art", Image(4, 4));
+    h.Step();
+    EXPECT_TRUE(Names().empty()) << "another name changes nothing";
+    SpriteRegistry::Register("late_art", Image(4, 4));
+    h.Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"late_art"}));
+    SpriteRegistry::Clear();
+    r->SetSprite("after_clear");
+    SpriteRegistry::Register("after_clear", Image(4, 4));
+    h.Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"after_clear"}));
+}
+
 TEST_F(RenderSystemTest, CanvasGroupAlphaMultipliesDownTheTree) {
     GameObject* canvas = MakeCanvas();
     GameObject* outer = MakeNode("outer", canvas, {540, 960}, {800, 800});
