@@ -41,7 +41,7 @@ public:
     /// Enables or disables this component, running OnEnable/OnDisable when that changes.
     void SetEnabled(bool value);
     /// Active in the hierarchy and enabled: the state in which callbacks run.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return isEnabled && !destroying && *ownerActive; }
 
     /// Runs `routine` on the frame loop, bound to this component's object: it stops (its
     /// coroutine frame is destroyed, never resumed) when the object is deactivated or destroyed,
@@ -81,6 +81,7 @@ private:
     friend class Engine;
     friend struct LifecycleAccess;
     GameObject* owner = nullptr;
+    const bool* ownerActive = nullptr;  // the owner's active-in-hierarchy flag, read on every walk
     const void* typeKey = nullptr;  // TypeKeyOf the class it was added as
     uint8_t phases = 0;
     bool isEnabled = true;

@@ -100,6 +100,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component* raw = c.get();
     raw->owner = this;
+    raw->ownerActive = &hierarchyActive;
     raw->phases = phases;
     components.push_back(std::move(c));
     Engine::Current().RegisterComponent(raw);

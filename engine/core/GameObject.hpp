@@ -69,6 +69,7 @@ public:
         T* raw = c.get();
         static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
         static_cast<Component*>(raw)->owner = this;
+        static_cast<Component*>(raw)->ownerActive = &hierarchyActive;
         configure(*raw);
         Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
