@@ -58,16 +58,10 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() : seq(GfxRuntime::NextSequence()) {}
-ParticleEmitter::~ParticleEmitter() {
-    if (drawing && Engine::HasCurrent()) WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-}
 
 void ParticleEmitter::Awake() { GfxRuntime::Ensure(); }
 
-void ParticleEmitter::OnEnable() {
-    WorldDrawList::Current().Join(*this, WorldDrawList::Kind::Particles, sortingOrder, seq);
-    drawing = true;
-}
+void ParticleEmitter::OnEnable() { listing.Join(); }
 
 void ParticleEmitter::Play(bool withChildren) {
     ForSubtree(*this, withChildren, [](ParticleEmitter& e) {
@@ -160,8 +154,7 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::OnDisable() {
-    WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-    drawing = false;
+    listing.Leave();
     emitting = false;
     burstDue = false;
     particles.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/core/Vec.hpp"
 #include "engine/render/Image.hpp"
 
@@ -20,7 +21,6 @@ namespace fg {
 class ParticleEmitter final : public Component {
 public:
     ParticleEmitter();
-    ~ParticleEmitter() override;
 
     bool looping = false;
     float duration = 1.0f;
@@ -79,7 +79,7 @@ private:
     float cycleTime = 0;
     float rateCarry = 0;
     uint64_t seq;
-    bool drawing = false;  // listed in the WorldDrawList
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Particles, sortingOrder, seq};
 };
 
 }  // namespace fg

@@ -6,21 +6,12 @@
 namespace fg {
 
 SpriteRenderer::SpriteRenderer() : seq(GfxRuntime::NextSequence()) {}
-SpriteRenderer::~SpriteRenderer() {
-    if (drawing && Engine::HasCurrent()) WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-}
 
 void SpriteRenderer::Awake() { GfxRuntime::Ensure(); }
 
-void SpriteRenderer::OnEnable() {
-    WorldDrawList::Current().Join(*this, WorldDrawList::Kind::Sprite, sortingOrder, seq);
-    drawing = true;
-}
+void SpriteRenderer::OnEnable() { listing.Join(); }
 
-void SpriteRenderer::OnDisable() {
-    WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-    drawing = false;
-}
+void SpriteRenderer::OnDisable() { listing.Leave(); }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) { slot.Set(std::move(s)); }
 

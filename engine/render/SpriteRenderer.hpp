@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/render/FigurePose.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteSlot.hpp"
@@ -17,7 +18,6 @@ namespace fg {
 class SpriteRenderer final : public Component {
 public:
     SpriteRenderer();
-    ~SpriteRenderer() override;
 
     Color color = Color::White();
     int sortingOrder = 0;
@@ -49,10 +49,10 @@ public:
 
 private:
     SpriteSlot slot;
-    bool drawing = false;  // listed in the WorldDrawList
     Vec2 explicitSize{};
     bool hasSize = false;
     uint64_t seq;
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Sprite, sortingOrder, seq};
 };
 
 }  // namespace fg

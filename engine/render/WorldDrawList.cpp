@@ -34,6 +34,22 @@ int WorldDrawList::OrderOf(const Item& it) {
     return static_cast<const ParticleEmitter*>(it.component)->sortingOrder;
 }
 
+WorldDrawList::Listing::~Listing() {
+    if (listed && Engine::HasCurrent()) Leave();
+}
+
+void WorldDrawList::Listing::Join() {
+    if (listed) return;
+    Current().Join(piece, kind, order, seq);
+    listed = true;
+}
+
+void WorldDrawList::Listing::Leave() {
+    if (!listed) return;
+    Current().Leave(piece, order, seq);
+    listed = false;
+}
+
 void WorldDrawList::Join(Component& c, Kind kind, int order, uint64_t seq) {
     joined.push_back({order, seq, &c, kind});
 }

@@ -22,6 +22,26 @@ public:
         Kind kind;
     };
 
+    /// A piece's membership, kept by the piece: it joins in the piece's OnEnable and leaves in
+    /// its OnDisable, and leaves when the piece is destroyed while listed.
+    class Listing {
+    public:
+        Listing(Component& piece, Kind kind, const int& sortingOrder, const uint64_t& seq)
+            : piece(piece), kind(kind), order(sortingOrder), seq(seq) {}
+        ~Listing();
+        Listing(const Listing&) = delete;
+        Listing& operator=(const Listing&) = delete;
+        void Join();
+        void Leave();
+
+    private:
+        Component& piece;
+        Kind kind;
+        const int& order;
+        const uint64_t& seq;
+        bool listed = false;
+    };
+
     /// The running engine's list.
     static WorldDrawList& Current();
 

@@ -6,20 +6,11 @@
 namespace fg {
 
 WorldText::WorldText() : seq(GfxRuntime::NextSequence()) {}
-WorldText::~WorldText() {
-    if (drawing && Engine::HasCurrent()) WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-}
 
 void WorldText::Awake() { GfxRuntime::Ensure(); }
 
-void WorldText::OnEnable() {
-    WorldDrawList::Current().Join(*this, WorldDrawList::Kind::Text, sortingOrder, seq);
-    drawing = true;
-}
+void WorldText::OnEnable() { listing.Join(); }
 
-void WorldText::OnDisable() {
-    WorldDrawList::Current().Leave(*this, sortingOrder, seq);
-    drawing = false;
-}
+void WorldText::OnDisable() { listing.Leave(); }
 
 }  // namespace fg

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/render/RenderList.hpp"
 
 namespace fg {
@@ -13,7 +14,6 @@ namespace fg {
 class WorldText final : public Component {
 public:
     WorldText();
-    ~WorldText() override;
 
     std::string text;
     /// Line height in world units (before the object's scale).
@@ -31,7 +31,7 @@ public:
 
 private:
     uint64_t seq;
-    bool drawing = false;  // listed in the WorldDrawList
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Text, sortingOrder, seq};
 };
 
 }  // namespace fg
