@@ -81,6 +81,18 @@ void Solve(float a, float k, float invK, float lo, float hi, int& first, int& la
     if (last < first) last = first;
 }
 
+/// Beyond this many canvas pixels from the origin (or this large) nothing can land on a
+/// window, and the pixel bounds worked out from it would not fit an int.
+constexpr float kFarCanvas = 1e7f;
+
+/// A command whose place, size, pivot, turn or fill is not a finite number, or lies far beyond
+/// any window, cannot be drawn: it is skipped rather than turned into pixel bounds.
+bool Drawable(const DrawCommand& cmd) {
+    const auto near = [](float v) { return std::abs(v) < kFarCanvas; };  // false for NaN
+    return near(cmd.dest.x) && near(cmd.dest.y) && near(cmd.dest.width) && near(cmd.dest.height) &&
+           near(cmd.pivot.x) && near(cmd.pivot.y) && std::isfinite(cmd.rotation) && std::isfinite(cmd.fillAmount);
+}
+
 }  // namespace
 
 Rasterizer::Box Rasterizer::PixelRect(const Rect& r, float scale, Vec2 offset) {
@@ -148,7 +160,7 @@ void Rasterizer::Draw(const RenderList& list, const PixelTarget& to, float scale
     if (clip.Empty()) return;
 
     for (const DrawCommand& cmd : list.Commands()) {
-        if (cmd.color.a <= 0.0f) continue;
+        if (cmd.color.a <= 0.0f || !Drawable(cmd)) continue;
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: {
                 if (cmd.spriteId == 0 || !(cmd.dest.width > 0.0f && cmd.dest.height > 0.0f)) break;
@@ -371,6 +383,11 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
         }
+    // Only the rows in reach: a rectangle turned far out of the target has corners beyond
+    // what an int holds.
+    const float top = static_cast<float>(clip.y0) - 2.0f, bottom = static_cast<float>(clip.y1) + 2.0f;
+    minY = std::clamp(minY, top, bottom);
+    maxY = std::clamp(maxY, top, bottom);
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)) - 1);
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
     const float su = static_cast<float>(at.sw) / at.dw, sv = static_cast<float>(at.sh) / at.dh;
