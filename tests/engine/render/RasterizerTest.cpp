@@ -228,6 +228,20 @@ TEST_F(RasterizerTest, CommandsThatCannotBeDrawnAreSkipped) {
     }
 }
 
+// A turned sprite a tiny fraction of a pixel wide steps through its whole image within one
+// target pixel: the stepping stays in range (the sanitizer build checks) and the sprite covers
+// no more than the thin line it is.
+TEST_F(RasterizerTest, AThinTurnedSpriteStaysOnItsLine) {
+    images.sprites[1] = Pixels(2, 2, {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000});
+    for (float width : {1e-3f, 1e-30f, 1e-44f}) {
+        SCOPED_TRACE(width);
+        list.Clear();
+        Sprite(1, {500, 100, width, 1600}).rotation = 40;
+        Draw(540, 960);
+        EXPECT_GE(Count(kBg), 540 * 960 - 2 * 800);
+    }
+}
+
 // Alpha 0 leaves the frame as it was; alpha 1 on an opaque image copies it; alpha in between,
 // from the image or the tint, blends premultiplied colour to within one step.
 TEST_F(RasterizerTest, AlphaAtItsEndsCopiesOrSkipsAndBetweenBlends) {
