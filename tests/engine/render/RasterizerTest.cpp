@@ -208,6 +208,12 @@ TEST_F(RasterizerTest, CommandsThatCannotBeDrawnAreSkipped) {
              c.pivot = {1e30f, -1e30f};
              c.rotation = 10;
          }},
+        // Within the limits, but turned about a point 10^13 pixels away: it lands far off.
+        {"turned about a pivot millions of widths away", [](DrawCommand& c, float, float) {
+             c.dest.width = c.dest.height = 5e6f;
+             c.pivot = {5e6f, 5e6f};
+             c.rotation = 30;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
