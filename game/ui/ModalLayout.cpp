@@ -1,6 +1,8 @@
 #include "game/ui/ModalLayout.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
@@ -10,7 +12,15 @@
 namespace fg {
 
 GameObject* ModalLayout::Root(GameObject* canvas, const char* name) {
-    return ui::Stretched(name, canvas);
+    GameObject* root = ui::Stretched(name, canvas);
+    AnimateClose(root);
+    return root;
+}
+
+void ModalLayout::AnimateClose(GameObject* root) {
+    // The clip fades this group, so the backdrop, the card and everything on it fade together.
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Animator>()->SetController(AnimatorController::MakePanel());
 }
 
 UIButton* ModalLayout::Decorate(GameObject* root, const char* title, Vec2 centre, Vec2 size) {

@@ -25,6 +25,10 @@ public:
     /// its size `size`.
     template <class P>
     static Framed<P> Frame(GameObject* canvas, const char* name, const char* title, Vec2 centre, Vec2 size);
+    /// Gives a pop-up's root its close animation: the panel base finds the animator and plays
+    /// "Close", whose clip shrinks and fades the whole screen and hides it at its end. The
+    /// screen opens at once.
+    static void AnimateClose(GameObject* root);
     /// The close button closes the panel.
     static void BindClose(UIButton* close, Panel* panel);
     /// Calls `handler` on the component at every click, for as long as the component lives.

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "game/ui/LuckyWheel.hpp"
+#include "game/ui/ModalLayout.hpp"
 #include "game/ui/LuckyWheelItem.hpp"
 #include "game/ui/ResultPanel.hpp"
 #include "game/ui/UiKit.hpp"
@@ -25,6 +26,7 @@ constexpr Vec2 kSegmentSize{284, 364};
 ResultPanel* ResultPanelLayout::Build(GameObject* canvas) {
     GameObject* root = ui::Stretched("ResultPanel", canvas);
     auto* panel = root->AddComponent<ResultPanel>();
+    ModalLayout::AnimateClose(root);
     Ref<ResultPanel> self(panel);
 
     // The dim backdrop takes the pointer: nothing behind the result reacts.
