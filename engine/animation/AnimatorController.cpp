@@ -38,7 +38,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::MakePanel(const st
     open.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 1.0f}}});
     AnimatorState close{"Close", {}, ""};
     close.clip.duration = kCloseTime;
-    close.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 1.0f}, {kCloseTime, 0.8f}}});
+    close.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 1.0f}, {kCloseTime, kPanelClosedScale}}});
     close.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 1.0f}, {kCloseTime, 0.0f}}});
     close.clip.events.push_back({kCloseTime, "Deactive"});
     c->states = {open, close};

@@ -30,7 +30,7 @@ ResultPanel* ResultPanelLayout::Build(GameObject* canvas) {
     Ref<ResultPanel> self(panel);
 
     // The dim backdrop takes the pointer: nothing behind the result reacts.
-    UIBuilder::Image("Dim", root, UILayout::Stretch())->color = Color{0, 0, 0, 0.6f};
+    ModalLayout::Backdrop(root);
     ui::Image("Panel", root, {540, 1000}, {960, 1320}, "panel");
     panel->bannerImg = ui::Image("Banner", root, {540, 1600}, {800, 240}, "banner_win");
     panel->coinText = ui::Label("Coins", root, {540, 1430}, {800, 90}, "COLLECT +0", 64);
