@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UILabel.hpp"
@@ -202,6 +204,23 @@ TEST(SheetDataManagerTest, FrameRateCounterAveragesOverASecond) {
     EXPECT_EQ(m->FpsText(), "FPS: 50");
     m->isTest = false;
     EXPECT_EQ(m->FpsText(), "");
+}
+
+TEST(SheetDataManagerTest, TheDesignersSwitchTurnsTheCounterOnWhateverTheSource) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Root() / "data"))
+        std::filesystem::copy_file(file.path(), dir.Path() / "data" / file.path().filename());
+    std::ofstream(dir.Path() / "data" / "SheetSource.json", std::ios::trunc)
+        << R"({"title": "test build", "urlLevelDatas": "", "isTest": true})";
+    const auto previous = Assets::Root();
+    Assets::SetRoot(dir.Path());
+    test::EngineHarness h;
+    // The command line's address replaces only the source, not the designer's switch.
+    SheetDataManager* m = CreateManager(false, "https://example.org/sheet");
+    Assets::SetRoot(previous);
+    EXPECT_TRUE(m->isTest);
+    EXPECT_EQ(m->source->urlLevelDatas, "https://example.org/sheet");
 }
 
 TEST(SheetDataManagerTest, TheCounterIsDrawnInTheLowerLeftCornerOnlyWhileSwitchedOn) {
