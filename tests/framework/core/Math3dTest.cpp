@@ -322,7 +322,7 @@ TEST_F(Math3dObjectTest, CameraControllerRecordsItselfWhenItStarts) {
     holder->cam = cam;
     EXPECT_EQ(CameraController::instance.Get(), nullptr) << "not before it starts";
     h.Step();
-    EXPECT_EQ(CameraController::instance.Get(), holder);
+    ASSERT_EQ(CameraController::instance.Get(), holder);
     EXPECT_EQ(CameraController::instance->cam.Get(), cam);
     // The next scene's holder takes its place.
     auto* next = GameObject::Create("Next Camera")->AddComponent<CameraController>();
