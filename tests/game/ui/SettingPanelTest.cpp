@@ -29,6 +29,15 @@ TEST(SettingPanelTest, FirstLaunchShowsEverythingOnAndTheVersion) {
     EXPECT_EQ(ScreenWorld::TextOf(p->versionTmp), "Version " + Application::version());
 }
 
+TEST(SettingPanelTest, SetResolutionAsksTheBackendForFullScreenAtTheRefreshRate) {
+    ScreenWorld s;
+    SettingPanel* p = SettingPanel::Instance.Get();
+    p->refresh = 50;
+    p->SetResolution(720, 1280);
+    // Headless there is no window: the backend only logs the request.
+    EXPECT_EQ(s.Log().Count(LogLevel::Info, "720 x 1280 full screen at 50 Hz asked for"), 1);
+}
+
 TEST(SettingPanelTest, TogglesFlipTheirPreferenceTheSoundSwitchesAndSurviveARestart) {
     ScreenWorld s;
     SettingPanel* p = SettingPanel::Instance.Get();
