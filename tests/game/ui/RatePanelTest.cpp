@@ -101,18 +101,21 @@ TEST(RatePanelTest, TapsDuringTheCloseAnimationAreIgnored) {
     Application::SetUrlOpener(nullptr);
 }
 
-TEST(RatePanelTest, AWinAtAListedLevelOpensThePromptOnTheWayHomeUntilRated) {
-    for (bool rated : {false, true}) {
-        SCOPED_TRACE(rated);
+TEST(RatePanelTest, OnlyAWinAtAListedLevelOpensThePromptOnTheWayHomeUntilRated) {
+    struct Case {
+        bool win, rated, prompt;
+    };
+    for (Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "win " << c.win << ", rated " << c.rated);
         ScreenWorld s;
-        if (rated) PrefInfo::SetRated();
+        if (c.rated) PrefInfo::SetRated();
         FirebaseRemoteConfig::showRateLevels = {3};
         GameController* gc = s.world->Game();
-        gc->currentLevel = 4;  // level 3 was just won
-        ResultPanel::instance->SetUp(true);
+        gc->currentLevel = 4;  // level 3 was just won, or level 4 lost after it
+        ResultPanel::instance->SetUp(c.win);
         ResultPanel::instance->ToHome();
         s.Step(20);  // the result's close animation, then the prompt
-        EXPECT_EQ(RatePanel::instance->gameObject().activeSelf(), !rated);
+        EXPECT_EQ(RatePanel::instance->gameObject().activeSelf(), c.prompt);
     }
 }
 
