@@ -146,7 +146,16 @@ struct Result {
     std::vector<double> stepWall;  // seconds of each step
     std::vector<int> living;       // living units after each step (probed run only)
     Split split;
+    Split lateSplit;            // the same for the steps from `lateFrom` on (probed run only)
+    long lateInFlight = 0;      // shots in flight summed over those steps
 };
+
+int InFlight() {
+    int n = 0;
+    if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
+        for (Transform* child : pool->transform().Children()) n += child->gameObject().activeSelf() ? 1 : 0;
+    return n;
+}
 
 int Living(Battle& b) {
     int n = 0;
@@ -154,7 +163,7 @@ int Living(Battle& b) {
     return n;
 }
 
-Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
+Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr, int lateFrom = kMaxSteps) {
     auto* battle = new Battle(seed);
     Result r;
     probing = withSplit;
@@ -176,14 +185,18 @@ Result Run(uint64_t seed, bool withSplit, Battle** keep = nullptr) {
             auto d = [](Clock::time_point a, Clock::time_point b) {
                 return std::chrono::duration<double>(b - a).count();
             };
-            r.split.fixedUpdates += d(marks[kStart], marks[kFixedDone]);
-            r.split.physics += d(marks[kFixedDone], marks[kPhysicsDone]);
-            r.split.fixedTasks += d(marks[kPhysicsDone], marks[kUpdateStart]);
-            r.split.updates += d(marks[kUpdateStart], marks[kUpdateDone]);
-            r.split.tasks += d(marks[kUpdateDone], marks[kTasksDone]);
-            r.split.render += d(marks[kTasksDone], marks[kRenderDone]);
-            r.split.rest += d(marks[kRenderDone], end);
+            for (Split* s : {&r.split, r.steps > lateFrom ? &r.lateSplit : nullptr}) {
+                if (!s) continue;
+                s->fixedUpdates += d(marks[kStart], marks[kFixedDone]);
+                s->physics += d(marks[kFixedDone], marks[kPhysicsDone]);
+                s->fixedTasks += d(marks[kPhysicsDone], marks[kUpdateStart]);
+                s->updates += d(marks[kUpdateStart], marks[kUpdateDone]);
+                s->tasks += d(marks[kUpdateDone], marks[kTasksDone]);
+                s->render += d(marks[kTasksDone], marks[kRenderDone]);
+                s->rest += d(marks[kRenderDone], end);
+            }
             r.living.push_back(Living(*battle));
+            if (r.steps > lateFrom) r.lateInFlight += InFlight();
             stepStart = Clock::now();  // the count is the benchmark's, not the battle's
         }
     }
@@ -209,10 +222,7 @@ const char* PrintDetail(Battle& b, const Result& r) {
         Vec3 p = c->transform().position();
         checksum += static_cast<double>(p.x) + 3.0 * static_cast<double>(p.y);
     }
-    int inFlight = 0;
-    if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
-        for (Transform* child : pool->transform().Children())
-            if (child->gameObject().activeSelf()) ++inFlight;
+    const int inFlight = InFlight();
     const char* winner = alive[0] && !alive[1] ? "player" : alive[1] && !alive[0] ? "enemy" : "draw";
     std::printf(
         "detail: alive=%d/%d hp=%d/%d shots=%d shot_hits=%d shots_expired=0 melee_hits=%d in_flight=%d "
@@ -241,8 +251,8 @@ void BM_StandardBattle(benchmark::State& state) {
     }
     // The living units after each step are the same in every run (the battle is deterministic):
     // the probed run counts them, so the timed runs do no extra work.
-    Result split = Run(42, true);
     const Result& first = runs.front();
+    Result split = Run(42, true, nullptr, first.steps - first.steps / 10);
     if (split.steps != first.steps) std::printf("fangsgears-battle: the probed run took another course!\n");
     const size_t lastTenth = split.living.size() - split.living.size() / 10;
     double unitSteps = 0, lateUnitSteps = 0;
@@ -283,13 +293,18 @@ void BM_StandardBattle(benchmark::State& state) {
         "the steps: %.3f us/step, %.1f living, %.4f us per living unit-step\n",
         perSide, median(perUnitStep), unitSteps / static_cast<double>(split.living.size()),
         median(latePerStep), lateUnitSteps / lateSteps, median(latePerUnitStep));
-    auto per = [&](double s) { return s * 1e6 / split.steps; };
-    std::printf(
-        "fangsgears-battle split (us/step, probed run): fixed updates %.3f, physics %.3f, fixed-step tasks "
-        "%.3f, "
-        "updates %.3f, tasks and late updates %.3f, render list %.3f, end of frame %.3f\n",
-        per(split.split.fixedUpdates), per(split.split.physics), per(split.split.fixedTasks),
-        per(split.split.updates), per(split.split.tasks), per(split.split.render), per(split.split.rest));
+    auto print = [&](const char* what, const Split& s, double steps) {
+        auto per = [&](double t) { return t * 1e6 / steps; };
+        std::printf(
+            "fangsgears-battle split (us/step, probed run%s): fixed updates %.3f, physics %.3f, fixed-step tasks "
+            "%.3f, updates %.3f, tasks and late updates %.3f, render list %.3f, end of frame %.3f\n",
+            what, per(s.fixedUpdates), per(s.physics), per(s.fixedTasks), per(s.updates), per(s.tasks),
+            per(s.render), per(s.rest));
+    };
+    print("", split.split, split.steps);
+    char late[64];
+    std::snprintf(late, sizeof late, ", last tenth, %.1f shots in flight", split.lateInFlight / lateSteps);
+    print(late, split.lateSplit, lateSteps);
     state.counters["us_per_step"] = us;
     state.counters["us_per_living_unit_step"] = median(perUnitStep);
     state.counters["allocs_per_step"] = static_cast<double>(first.allocations) / first.steps;
