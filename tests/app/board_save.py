@@ -4,6 +4,8 @@
                                  and a few other units, so that a scripted drag can merge them;
                                  both first-launch tutorials marked as done
   board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
+  board_save.py seed-weak DB     one level-0 monster alone on the board at level 40, tutorials done:
+                                 a battle that is lost
 """
 import json
 import sqlite3
@@ -18,13 +20,19 @@ SEEDED = [
 ]
 
 
+WEAK = [{"row": 0, "col": 2, "value": 0, "type": 0}]
+
+
 def main(mode, path):
     db = sqlite3.connect(path)
     with db:
-        if mode == "seed":
-            db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(SEEDED),))
+        if mode in ("seed", "seed-weak"):
+            board = SEEDED if mode == "seed" else WEAK
+            db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(board),))
             if db.total_changes != 1:
                 sys.exit("the save has no board to replace")
+            if mode == "seed-weak":
+                db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES ('CurrentLevel', 'int', 40)")
             # A player past the first-launch tutorials: their overlay would keep the pointer off the board.
             for key in ("TutBuyMonster", "TutZelmora"):
                 db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', 1)", (key,))
@@ -40,6 +48,6 @@ def main(mode, path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("seed", "check-merged"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("seed", "seed-weak", "check-merged"):
         sys.exit(__doc__)
     main(sys.argv[1], sys.argv[2])
