@@ -109,7 +109,7 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
     row->canClaimObj = look("CanClaim", "button_green", row->valueText);
     row->cantClaimObj = look("CantClaim", "button_gray", row->cantClaimValueText);
     row->claimedObj = look("Claimed", "button_gray", row->claimedValueText);
-    auto* tick = ui::Image("Tick", go, {kTagPos.x, kTagPos.y + 20}, {56, 56}, "icon_tick");
+    auto* tick = ui::Image("Tick", go, {kTagPos.x, kTagPos.y + 22}, {52, 52}, "icon_tick");
     tick->raycastTarget = false;
     row->tickObj = &tick->gameObject();
     ModalLayout::Bind<MissionItemUI>(button, row, [](MissionItemUI& r) { r.OnClick(); });

@@ -31,7 +31,8 @@ protected:
     /// The highest visible row of a kind's picture, as a fraction of the picture's height from
     /// its top, read from the art itself.
     static float TopRow(int kind) {
-        const Image img = kind >= 10 ? art::UnitArt::Robot(kind - 10, false) : art::UnitArt::Monster(kind, false);
+        const Image img =
+            kind >= 10 ? art::UnitArt::Robot(kind - 10, false) : art::UnitArt::Monster(kind, false);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
                 if (img.Pixel(x, y)[3] >= 40) return static_cast<float>(y) / static_cast<float>(img.height);
@@ -73,10 +74,11 @@ TEST_F(BarPlacementTest, EveryKindsBarSitsJustAboveItsHeadAndItsNumbersJustAbove
     };
     std::vector<Case> cases;
     for (int kind = 0; kind < kUnitKindCount; ++kind) cases.push_back({kind, kind % 2 == 1, 1});
-    cases.push_back({5, true, 2});   // a boss: twice the picture, the same gaps
+    cases.push_back({5, true, 2});  // a boss: twice the picture, the same gaps
     cases.push_back({17, true, 2});
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.enemy ? " enemy" : " ally") << " size " << c.size);
+        SCOPED_TRACE(testing::Message()
+                     << "kind " << c.kind << (c.enemy ? " enemy" : " ally") << " size " << c.size);
         BattleWorld w;
         Creature* unit = w.Spawn(c.kind, c.enemy, {0, 0}, c.size);
         ASSERT_TRUE(unit);

@@ -37,7 +37,8 @@ protected:
             for (size_t i = 0; i < list.size(); ++i) {
                 const DrawCommand& c = list[i];
                 const Vec2 centre{c.dest.x + c.dest.width / 2, c.dest.y + c.dest.height / 2};
-                if (c.kind == DrawCommand::Kind::Sprite && c.spriteId == id && (centre - near).Length() < radius)
+                if (c.kind == DrawCommand::Kind::Sprite && c.spriteId == id &&
+                    (centre - near).Length() < radius)
                     at.push_back(i);
             }
             return at;
@@ -99,7 +100,8 @@ TEST_F(BoardDrawOrderTest, TheMarkerCoversTheHoveredHighlightAndTheDraggedUnitIs
         ASSERT_EQ(lit.size(), 2u);
         for (size_t i : lit) EXPECT_LT(i, marker);
         // The dragged monster is drawn after the unit it hovers.
-        const std::vector<size_t> under = d.Find(c.hovered ? std::string(c.hovered) : ArtFactory::RobotName(0), cell, tile / 2);
+        const std::vector<size_t> under =
+            d.Find(c.hovered ? std::string(c.hovered) : ArtFactory::RobotName(0), cell, tile / 2);
         const std::vector<size_t> monsters = d.Find(ArtFactory::MonsterName(2), cell, tile / 2);
         ASSERT_FALSE(under.empty());
         ASSERT_FALSE(monsters.empty());
