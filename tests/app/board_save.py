@@ -1,8 +1,9 @@
 """The board in a save database the game has created.
 
-  board_save.py seed DB          two equal level-2 monsters side by side on (0, 0) and (0, 1),
+  board_save.py seed DB [LEVEL]  two equal level-2 monsters side by side on (0, 0) and (0, 1),
                                  and a few other units, so that a scripted drag can merge them;
-                                 both first-launch tutorials marked as done
+                                 both first-launch tutorials marked as done; the player at LEVEL
+                                 when given
   board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
   board_save.py seed-weak DB     one level-0 monster alone on the board at level 40, tutorials done:
                                  a battle that is lost
@@ -23,7 +24,7 @@ SEEDED = [
 WEAK = [{"row": 0, "col": 2, "value": 0, "type": 0}]
 
 
-def main(mode, path):
+def main(mode, path, level=None):
     db = sqlite3.connect(path)
     with db:
         if mode in ("seed", "seed-weak"):
@@ -32,10 +33,13 @@ def main(mode, path):
             if db.total_changes != 1:
                 sys.exit("the save has no board to replace")
             if mode == "seed-weak":
-                db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES ('CurrentLevel', 'int', 40)")
+                level = 40
             # A player past the first-launch tutorials: their overlay would keep the pointer off the board.
             for key in ("TutBuyMonster", "TutZelmora"):
                 db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', 1)", (key,))
+            if level is not None:
+                db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES ('CurrentLevel', 'int', ?)",
+                           (level,))
             return
         row = db.execute("SELECT json FROM save_values WHERE key = 'MergeData'").fetchone()
     if row is None:
@@ -48,6 +52,7 @@ def main(mode, path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("seed", "seed-weak", "check-merged"):
+    if not 3 <= len(sys.argv) <= 4 or sys.argv[1] not in ("seed", "seed-weak", "check-merged") or (
+            len(sys.argv) == 4 and (sys.argv[1] != "seed" or not sys.argv[3].isdigit())):
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else None)
