@@ -119,8 +119,8 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
 }  // namespace
 
 DailyRewardPanel* DailyRewardPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 900},
-                                                  {ModalLayout::kWidth, 1640});
+    auto f = ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 905},
+                                                  {ModalLayout::kWidth, 1650});
     DailyRewardPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     panel->claimSprite = "mission_row";

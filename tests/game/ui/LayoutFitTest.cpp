@@ -12,6 +12,7 @@
 #include "framework/core/Panel.hpp"
 #include "game/ui/DailyRewardItemUI.hpp"
 #include "game/ui/DailyRewardPanel.hpp"
+#include "game/ui/HomePanel.hpp"
 #include "game/ui/MissionItemUI.hpp"
 #include "game/ui/ScreenOpener.hpp"
 #include "game/ui/SkillItemUI.hpp"
@@ -102,6 +103,10 @@ TEST(LayoutFitTest, NoPopUpEdgeRunsThroughAHomeText) {
         texts.push_back(LabelIn(*GameObject::Find(button), "Caption"));
     texts.push_back(LabelIn(*GameObject::Find("Replay"), "Text"));
     texts.push_back(LabelIn(*GameObject::Find("LevelProgress"), "Level"));
+    // Play and the tutorial's hints, shown or not.
+    HomePanel* home = s.world->Home();
+    for (const Ref<GameObject>& go : {home->startBtn, home->tutBuyRange, home->tutDrag})
+        texts.push_back(LabelIn(*go, "Text"));
     for (const char* buy : {"BuyMelee", "BuyRange"})
         if (GameObject* b = GameObject::Find(buy))
             for (const char* label : {"Title", "Price"}) texts.push_back(LabelIn(*b, label));
