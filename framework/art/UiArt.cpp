@@ -121,6 +121,14 @@ Image UiArt::Tile(bool highlight) {
     return p.Take();
 }
 
+Image UiArt::TileMarker() {
+    Painter p(160, 160);
+    RoundBox outer{4, 4, 152, 152, 26};
+    p.Fill(outer, Color::Rgb(255, 255, 255, 150));
+    p.Stroke(Grow(outer, -5), Color::White(), 10);
+    return p.Take();
+}
+
 Image UiArt::Board() {
     Painter p(800, 640);
     RoundBox frame{6, 6, 788, 628, 48};

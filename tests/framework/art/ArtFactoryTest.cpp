@@ -50,6 +50,7 @@ protected:
 
 TEST_F(ArtFactoryTest, EverySpriteTheGameNamesIsRegisteredWithVisiblePixels) {
     std::vector<std::string> names = {"tile",
+                                      "tile_marker",
                                       "tile_highlight",
                                       "board",
                                       "button_green",

@@ -49,12 +49,12 @@ protected:
         RenderSystem::Build(list);
         return {list.Commands()};
     }
-    /// The drop marker's command: the one tile drawn in a verdict colour.
+    /// The drop marker's command.
     static size_t Marker(const Drawn& d, Vec2& centre, Color& color) {
-        const uint32_t id = SpriteRegistry::Get("tile")->id;
+        const uint32_t id = SpriteRegistry::Get("tile_marker")->id;
         for (size_t i = 0; i < d.list.size(); ++i) {
             const DrawCommand& c = d.list[i];
-            if (c.spriteId == id && !(c.color == Color::White())) {
+            if (c.spriteId == id) {
                 centre = {c.dest.x + c.dest.width / 2, c.dest.y + c.dest.height / 2};
                 color = c.color;
                 return i;
