@@ -64,7 +64,7 @@ int RunApp(int argc, char** argv) {
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;
-    if (!Storage::Open(dataDir)) Log::Error("the save cannot be opened; progress of this run is not kept");
+    if (!Storage::Open(dataDir)) FG_LOG_ERROR("the save cannot be opened; progress of this run is not kept");
 
     Random::InitState(o.seed);
 
@@ -72,10 +72,7 @@ int RunApp(int argc, char** argv) {
     if (!o.pointerScript.empty()) {
         std::string why;
         auto steps = PointerScript::Load(o.pointerScript, why);
-        if (!steps) {
-            Log::Errorf("--pointer-script: {}", why);
-            return 2;
-        }
+        FG_FAIL_IF_RETURN(!steps, 2, "--pointer-script: {}", why);
         pointerSteps = std::move(*steps);
     }
 
@@ -87,7 +84,8 @@ int RunApp(int argc, char** argv) {
     } else {
         auto sdl = SdlPlatform::Create({});
         if (!sdl) {
-            Log::Error("no window can be opened (is a display available?); use --headless to run without one");
+            FG_LOG_ERROR(
+                "no window can be opened (is a display available?); use --headless to run without one");
             return 1;
         }
         window = sdl.get();
@@ -128,7 +126,7 @@ int RunApp(int argc, char** argv) {
         if (saved) {
             Log::Infof("screenshot written to {}", o.screenshot);
         } else {
-            Log::Errorf("the screenshot {} could not be written", o.screenshot);
+            FG_LOG_ERROR("the screenshot {} could not be written", o.screenshot);
             rc = 1;
         }
     }

@@ -4,10 +4,15 @@
 #include <map>
 #include <set>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"render"};
+
 struct Registry {
     std::map<std::string, std::shared_ptr<Sprite>> byName;
     std::map<uint32_t, std::shared_ptr<Sprite>> byId;
@@ -81,7 +86,7 @@ std::shared_ptr<Sprite> SpriteRegistry::Get(const std::string& name) {
     auto& r = R();
     auto it = r.byName.find(name);
     if (it != r.byName.end()) return it->second;
-    if (r.warned.insert(name).second) Log::Warningf("sprite '{}' is not registered", name);
+    if (r.warned.insert(name).second) FG_LOG_WARNING("sprite '{}' is not registered", name);
     return nullptr;
 }
 

@@ -136,7 +136,7 @@ Task<void> MAXAdsManager::InvokeRewardedAdsSucceeded_Delayed(std::function<void(
 }
 
 void MAXAdsManager::OnRewardedAdLoadedEvent(const std::string&, const MaxAdInfo&) {
-    Log::Warning("Max Rewarded Ads Loaded");
+    FG_LOG_WARNING("Max Rewarded Ads Loaded");
     rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
     rewardedRetryAttempt = 0;
     AdsEventManager::NotifyEventRewardedAdStateChanged(true);
@@ -230,7 +230,7 @@ void MAXAdsManager::InitializeAppOpenAds() {
     });
     Connect(this, cb.OnAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const MaxAdInfo&) {
         m.appOpenAdLoadTime = std::chrono::system_clock::now();
-        Log::Warning("Max AppOpen Ads Loaded");
+        FG_LOG_WARNING("Max AppOpen Ads Loaded");
     });
     Connect(this, cb.OnAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const MaxErrorInfo&) {
         // Never reset by a success: after seven failures in a run every retry waits 128 s.
@@ -279,7 +279,7 @@ void MAXAdsManager::InitializeInterstitialAds() {
     auto& cb = Sdk().Interstitial;
     Connect(this, cb.OnAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const MaxAdInfo&) {
         m.interstitialRetryAttempt = 0;
-        Log::Warning("Max Interstitial Ads Loaded");
+        FG_LOG_WARNING("Max Interstitial Ads Loaded");
     });
     Connect(this, cb.OnAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const MaxErrorInfo&) {
         ++m.interstitialRetryAttempt;

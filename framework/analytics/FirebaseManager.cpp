@@ -126,7 +126,7 @@ void FirebaseManager::LogEventAdsImpression(const std::string& position, const s
                                             double revenue, const std::string& currency) {
     if (!firebaseIsReady) return;
     Send("ad_impr", {P{"position", position}, P{"ad_format", ad_format}, P{"currency", currency}, P{"value", revenue}});
-    Log::Warningf("{}|{}|{}", position, ad_format, revenue);
+    FG_LOG_WARNING("{}|{}|{}", position, ad_format, revenue);
 }
 
 }  // namespace fg

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"framework"};
 
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 constexpr float kHalfPi = 1.57079632679490f;
@@ -187,7 +191,7 @@ float Math3d::TurnAboutZ(const Quaternion& q) {
 void Math3d::SetRotation(const char* caller, GameObject& go, const Quaternion& rotation) {
     Quaternion q = rotation.Normalized();
     if (std::fabs(q.x) > 1e-4f || std::fabs(q.y) > 1e-4f)
-        Log::Warningf(
+        FG_LOG_WARNING(
             "Math3d.{}: the rotation of {} tilts out of the xy plane; only its turn about z is kept", caller,
             go.name());
     go.transform().SetRotation(TurnAboutZ(q));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
@@ -13,6 +14,10 @@
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 void EnemyController::Awake() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -47,8 +52,8 @@ Task<void> EnemyController::SpawnLevel() {
     auto stats = sheet ? sheet->objectStats() : nullptr;
     UnitAddressable* pool = UnitAddressable::instance.Get();
     if (!levels || levels->levelDatas.empty() || !pool) {
-        Log::Errorf("enemy set-up: {}; the level has no enemies",
-                    !pool ? "no battle-unit pool" : "no level layouts");
+        FG_LOG_ERROR("enemy set-up: {}; the level has no enemies",
+                     !pool ? "no battle-unit pool" : "no level layouts");
         isReady = true;
         co_return;
     }
@@ -56,8 +61,8 @@ Task<void> EnemyController::SpawnLevel() {
     const int level = gc ? gc->currentLevel : 1;
     size_t index = level >= 1 ? static_cast<size_t>(level - 1) : 0;
     if (index >= levels->levelDatas.size()) {
-        Log::Warningf("enemy set-up: level {} is past the last layout; the last layout ({}) is used", level,
-                      levels->levelDatas.size());
+        FG_LOG_WARNING("enemy set-up: level {} is past the last layout; the last layout ({}) is used", level,
+                       levels->levelDatas.size());
         index = levels->levelDatas.size() - 1;
     }
     // A copy: the layout list may be replaced while the creatures are on their way.
@@ -69,7 +74,7 @@ Task<void> EnemyController::SpawnLevel() {
     const size_t templates = pool->prefabRefs.size();
     for (const SpawnerData& s : layout.spawnerDatas) {
         if (s.id < 0 || static_cast<size_t>(s.id) >= statRows || static_cast<size_t>(s.id) >= templates) {
-            Log::Errorf(
+            FG_LOG_ERROR(
                 "enemy set-up: level {} names unit id {}, which has no stats row or template; skipped", level,
                 s.id);
             continue;
@@ -98,7 +103,7 @@ Task<void> EnemyController::SpawnLevel() {
                 EnemyController* team = self.Get();
                 auto* creature = dynamic_cast<Creature*>(item);
                 if (!creature) {
-                    Log::Errorf("enemy set-up: the template of unit id {} is not a creature", s.id);
+                    FG_LOG_ERROR("enemy set-up: the template of unit id {} is not a creature", s.id);
                     countOne();
                     return;
                 }
@@ -113,7 +118,7 @@ Task<void> EnemyController::SpawnLevel() {
                 countOne();
             },
             [s, countOne] {
-                Log::Errorf(
+                FG_LOG_ERROR(
                     "enemy set-up: the creature of unit id {} did not arrive; the level goes on without it",
                     s.id);
                 countOne();

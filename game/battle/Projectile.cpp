@@ -1,5 +1,6 @@
 #include "game/battle/Projectile.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -16,6 +17,10 @@
 #include "game/data/ConfigSO.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 void Projectile::Awake() {
     if (!rb) rb = gameObject().GetComponent<Rigidbody2D>();
@@ -60,7 +65,7 @@ void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
         pool->Recal(this);
     else
-        Log::Errorf("{}: no projectile pool to go back to", gameObject().name());
+        FG_LOG_ERROR("{}: no projectile pool to go back to", gameObject().name());
     gameObject().SetActive(false);
 }
 

@@ -52,7 +52,7 @@ void RatePanel::Rate() {
 }
 
 void RatePanel::RateToClose() {
-    Log::Error("rate");
+    FG_LOG_ERROR("rate");
     Ref<RatePanel> self(this);
     Close([self] {
         if (RatePanel* p = self.Get()) p->ReturnHome(true);
@@ -61,7 +61,7 @@ void RatePanel::RateToClose() {
 
 void RatePanel::CloseRate() {
     if (isClosing) return;
-    Log::Error("close rate");
+    FG_LOG_ERROR("close rate");
     ScreenKit::Click();
     Ref<RatePanel> self(this);
     Close([self] {
@@ -74,7 +74,7 @@ void RatePanel::ReturnHome(bool rated) {
     const int level = gc ? gc->currentLevel : 1;
     if (FirebaseRemoteConfig::minLevelShowAd < level)
         AdsUtility::ShowInterstitialAds("win", [rated] {
-            if (rated) Log::Error("rate show ads");
+            if (rated) FG_LOG_ERROR("rate show ads");
         });
     if (!gc) return;
     if (gc->IsSettingUp()) {
