@@ -159,7 +159,8 @@ void FirebaseRemoteConfig::Initialize() {
     defaults[kAdaptive] = admobAdaptiveBannerId;
     defaults[kCollapsible] = admobCollapsibleBannerId;
     defaults[kRateLevels] = showRateLevelData;
-    RemoteConfigService::Current().SetDefaultsAsync(std::move(defaults), {});
+    if (RemoteConfigService* service = RemoteConfigService::Current())
+        service->SetDefaultsAsync(std::move(defaults), {});
     Log::Info("RemoteConfig configured and ready!");
     FetchDataAsync();
 }
@@ -183,7 +184,14 @@ void FirebaseRemoteConfig::LoadData() {
 void FirebaseRemoteConfig::FetchDataAsync() {
     Log::Info("Fetching data...");
     Ref<FirebaseRemoteConfig> self(this);
-    RemoteConfigService::Current().FetchAsync(0, [self](TaskOutcome outcome) {
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) {
+        // Nothing to fetch from: the run goes on with the cached values, as after a failed fetch.
+        if (OnFetchCompleted) OnFetchCompleted(false);
+        if (initializeBanner) initializeBanner(admobAdaptiveBannerId, admobCollapsibleBannerId);
+        return;
+    }
+    service->FetchAsync(0, [self](TaskOutcome outcome) {
         if (auto* s = self.Get()) s->FetchComplete(outcome);
     });
 }
@@ -196,8 +204,9 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
     else
         Log::Info("Fetch completed successfully!");
 
-    auto& service = RemoteConfigService::Current();
-    ConfigInfo info = service.Info();
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) return;
+    ConfigInfo info = service->Info();
     auto bannerSetUp = [] {
         if (initializeBanner) initializeBanner(admobAdaptiveBannerId, admobCollapsibleBannerId);
     };
@@ -205,7 +214,7 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
         case LastFetchStatus::Success: {
             // Read the values once activation has completed, so this run uses what was fetched.
             Ref<FirebaseRemoteConfig> self(this);
-            service.ActivateAsync([self, info, bannerSetUp](bool) {
+            service->ActivateAsync([self, info, bannerSetUp](bool) {
                 auto* s = self.Get();
                 if (!s) return;
                 Log::Infof("Remote data loaded and ready (last fetch time {}).{}", DateTimeText(info.fetchTime),
@@ -231,13 +240,14 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
 }
 
 void FirebaseRemoteConfig::RefrectProperties() {
-    auto& service = RemoteConfigService::Current();
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) return;
     // Each key on its own: one bad value never stops the others from being read and cached.
-    for (auto& f : kFloats) AcceptFloat(f.key, service.GetValue(f.key), *f.value);
-    AcceptInt(kMinLevel, service.GetValue(kMinLevel), minLevelShowAd);
-    if (auto v = service.GetValue(kAdaptive); v.Exists()) admobAdaptiveBannerId = v.StringValue();
-    if (auto v = service.GetValue(kCollapsible); v.Exists()) admobCollapsibleBannerId = v.StringValue();
-    if (auto v = service.GetValue(kRateLevels); v.Exists()) showRateLevelData = v.StringValue();
+    for (auto& f : kFloats) AcceptFloat(f.key, service->GetValue(f.key), *f.value);
+    AcceptInt(kMinLevel, service->GetValue(kMinLevel), minLevelShowAd);
+    if (auto v = service->GetValue(kAdaptive); v.Exists()) admobAdaptiveBannerId = v.StringValue();
+    if (auto v = service->GetValue(kCollapsible); v.Exists()) admobCollapsibleBannerId = v.StringValue();
+    if (auto v = service->GetValue(kRateLevels); v.Exists()) showRateLevelData = v.StringValue();
     GetShowRateLevels();
     SaveData();
     isDataFetched = true;

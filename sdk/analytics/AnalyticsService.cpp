@@ -45,9 +45,9 @@ std::string DependencyStatusName(DependencyStatus s) {
     return "UnavailableOther";
 }
 
-AnalyticsService& AnalyticsService::Current() {
-    if (!Slot()) Slot() = std::make_unique<SimulatedAnalytics>();
-    return *Slot();
+AnalyticsService* AnalyticsService::Current() {
+    FG_FAIL_IF_RETURN(!Slot(), nullptr, "no analytics service was installed at start; the call does nothing");
+    return Slot().get();
 }
 
 void AnalyticsService::Install(std::unique_ptr<AnalyticsService> service) { Slot() = std::move(service); }

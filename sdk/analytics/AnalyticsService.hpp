@@ -47,8 +47,9 @@ public:
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
 
-    /// The service in use; a simulated one until another is installed.
-    static AnalyticsService& Current();
+    /// The service the game installed at start (app/GameStart.cpp chooses every service once).
+    /// With none installed: an error naming the missing service, and null. Main thread.
+    static AnalyticsService* Current();
     static void Install(std::unique_ptr<AnalyticsService> service);
 };
 
