@@ -33,7 +33,7 @@ void CoinFly::SetUp(CurrencyType t) {
         CoinFly* fly = self.Get();
         if (!fly) return;
         if (Animator* anim = fly->anims[i].Get()) anim->Play("Active");
-        if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) wallet->onCurrencyChange.Raise(t, 0);
+        if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) wallet->AnnounceChange(t, 0);
         if (SoundManager* sound = SoundManager::Instance())
             if (sound->soundPrefab) sound->PlaySFX(sound->soundPrefab->GetCoinClip(), 0.7f, 0);
     };

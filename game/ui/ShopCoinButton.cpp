@@ -23,7 +23,7 @@ void ShopCoinButton::BuyWithAds() {
             return;
         }
         wallet->ChangeCoinValue(config->coinShopRewards.front(), true);
-        if (SaveManager* save = SaveManager::instance.Get()) save->startCoinFly.Raise(CurrencyType::coin);
+        if (SaveManager* save = SaveManager::instance.Get()) save->StartCoinFly(CurrencyType::coin);
     });
 }
 
