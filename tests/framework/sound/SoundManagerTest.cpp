@@ -53,8 +53,6 @@ TEST(SoundManagerStartTest, SwitchesFollowThePreferencesReadOnTheFirstFrame) {
         EXPECT_EQ(SoundManager::isSFXEnabled, c.sfx);
         EXPECT_EQ(SoundManager::isMusicEnabled, c.music);
     }
-    SoundManager::isSFXEnabled = true;
-    SoundManager::isMusicEnabled = true;
     Prefs::DeleteAll();
 }
 
