@@ -3,9 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/GameStart.hpp"
-
 #include "app/CommandLine.hpp"
+#include "app/GameStart.hpp"
 #include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
@@ -23,9 +22,9 @@
 #include "engine/io/Storage.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/TestScreen.hpp"
-#include "framework/sound/ClipFactory.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/TestScreen.hpp"
+#include "game/sound/ClipFactory.hpp"
 #include "game/ui/ScreenOpener.hpp"
 
 namespace fg {

@@ -10,7 +10,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/DailyRewardItemUI.hpp"
 #include "game/ui/DailyRewardPanel.hpp"
 #include "game/ui/MissionItemUI.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/LevelProgress.hpp"
 #include "game/ui/UiKit.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/LibraryPanel.hpp"
 #include "game/ui/ModalLayout.hpp"
 #include "game/ui/UiKit.hpp"

@@ -1,11 +1,11 @@
-#include "framework/art/IconArt.hpp"
+#include "game/art/IconArt.hpp"
 
 #include <cmath>
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 
