@@ -15,7 +15,7 @@
 #include "game/ui/DailyRewardPanel.hpp"
 #include "game/ui/MissionItemUI.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/ui/LevelProgress.hpp"
 #include "game/ui/LevelProgressLayout.hpp"
 #include "game/ui/NoticeDailyReward.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

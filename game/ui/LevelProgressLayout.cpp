@@ -5,7 +5,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "game/art/ArtFactory.hpp"
 #include "game/ui/LevelProgress.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

@@ -7,7 +7,7 @@
 #include "game/art/ArtFactory.hpp"
 #include "game/ui/LibraryPanel.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/GameController.hpp"
 #include "game/data/PrefInfo.hpp"
 #include "game/ui/HomePanel.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -25,22 +25,22 @@ void RatePanel::PostInit() {
 void RatePanel::SetUp() {
     currentRate = -1;
     if (UIButton* b = rateBtn.Get()) b->interactable = false;
-    ScreenKit::Show(coinPanelObj, false);
-    for (const Ref<GameObject>& star : listActiveStars) ScreenKit::Show(star, false);
+    ScreenCommon::Show(coinPanelObj, false);
+    for (const Ref<GameObject>& star : listActiveStars) ScreenCommon::Show(star, false);
     Panel::SetUp();
 }
 
 void RatePanel::SelectStar(int index) {
-    ScreenKit::Click();
+    ScreenCommon::Click();
     if (UIButton* b = rateBtn.Get()) b->interactable = true;
     for (size_t i = 0; i < listActiveStars.size(); ++i)
-        ScreenKit::Show(listActiveStars[i], static_cast<int>(i) < index);
+        ScreenCommon::Show(listActiveStars[i], static_cast<int>(i) < index);
     currentRate = index;
 }
 
 void RatePanel::Rate() {
     if (isClosing) return;
-    ScreenKit::Click();
+    ScreenCommon::Click();
     if (currentRate == -1) return;
     if (currentRate <= 3) {
         RateToClose();
@@ -62,7 +62,7 @@ void RatePanel::RateToClose() {
 void RatePanel::CloseRate() {
     if (isClosing) return;
     FG_LOG_ERROR("close rate");
-    ScreenKit::Click();
+    ScreenCommon::Click();
     Ref<RatePanel> self(this);
     Close([self] {
         if (RatePanel* p = self.Get()) p->ReturnHome(false);
@@ -87,7 +87,7 @@ void RatePanel::ReturnHome(bool rated) {
 
 void RatePanel::Deactive() {
     Panel::Deactive();
-    ScreenKit::Show(coinPanelObj, true);
+    ScreenCommon::Show(coinPanelObj, true);
 }
 
 }  // namespace fg

@@ -9,7 +9,7 @@
 #include "game/ui/LuckyWheel.hpp"
 #include "game/ui/LuckyWheelItem.hpp"
 #include "game/ui/ResultPanel.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

@@ -8,7 +8,7 @@
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -24,8 +24,8 @@ void PlayClick() {
 }  // namespace
 
 void SettingPanel::ShowSwitch(const Ref<GameObject>& on, const Ref<GameObject>& off, bool isOn) {
-    ScreenKit::Show(on, isOn);
-    ScreenKit::Show(off, !isOn);
+    ScreenCommon::Show(on, isOn);
+    ScreenCommon::Show(off, !isOn);
 }
 
 void SettingPanel::PostInit() {
@@ -51,7 +51,7 @@ void SettingPanel::SetUp() {
 }
 
 void SettingPanel::Close() {
-    ScreenKit::Click();
+    ScreenCommon::Click();
     Panel::Close();
 }
 

@@ -13,7 +13,7 @@
 #include "game/ui/CurrencyAddPopUp.hpp"
 #include "game/ui/CurrencyElement.hpp"
 #include "game/ui/FlyItem.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 #include "tests/game/data/DataWorld.hpp"
 
 namespace fg::test {
