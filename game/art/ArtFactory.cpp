@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "game/art/BackdropArt.hpp"
 #include "game/art/IconArt.hpp"
 #include "game/art/ScreenArt.hpp"

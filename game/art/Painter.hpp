@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "game/art/Sdf.hpp"
 
 namespace fg::art {

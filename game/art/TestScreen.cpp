@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "game/art/ArtFactory.hpp"
 #include "game/art/UnitArt.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/save/CurrencyManager.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Image.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/Sprite.hpp"
 #include "game/art/ArtFactory.hpp"
 #include "game/art/TestScreen.hpp"
 #include "game/art/UiArt.hpp"

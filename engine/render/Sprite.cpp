@@ -1,4 +1,4 @@
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 #include <algorithm>
 #include <map>
@@ -95,7 +95,9 @@ std::shared_ptr<Sprite> SpriteRegistry::GetById(uint32_t id) {
     return it == R().byId.end() ? nullptr : it->second;
 }
 
-bool SpriteRegistry::Has(const std::string& name) { return R().byName.count(name) != 0; }
+bool SpriteRegistry::Has(const std::string& name) {
+    return R().byName.count(name) != 0;
+}
 
 std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
     auto& r = R();
@@ -107,6 +109,8 @@ std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
     return nullptr;
 }
 
-void SpriteRegistry::Clear() { R() = Registry{}; }
+void SpriteRegistry::Clear() {
+    R() = Registry{};
+}
 
 }  // namespace fg
