@@ -9,6 +9,7 @@
 #include "framework/pool/UnitAddressable.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/LevelDataSO.hpp"
 #include "game/data/ObjectStatSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
@@ -85,7 +86,7 @@ Task<void> EnemyController::SpawnLevel() {
         isReady = true;
         co_return;
     }
-    const uint32_t match = GameController::CurrentMatch();
+    const MatchTicket match = MatchTicket::Now();
     auto arrived = std::make_shared<size_t>(0);
     const size_t expected = spawners.size();
     auto countOne = [self, run, arrived, expected] {
@@ -95,10 +96,7 @@ Task<void> EnemyController::SpawnLevel() {
     };
     for (const SpawnerData& s : spawners) {
         pool->GetFor(
-            s.id,
-            [self, run, match] {
-                return self && self->setUpCount == run && match == GameController::CurrentMatch();
-            },
+            s.id, [self, run, match] { return self && self->setUpCount == run && match.IsCurrent(); },
             [self, s, countOne](PooledCreature* item) {
                 EnemyController* team = self.Get();
                 auto* creature = dynamic_cast<Creature*>(item);

@@ -8,7 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "framework/battle/EffectAbstract.hpp"
 #include "framework/pool/EffectAddressable.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/ObjectStat.hpp"
 
 namespace fg {
@@ -80,13 +80,12 @@ void Objector::ShowDamageNumber(int finalDmg, bool isCrit, float height, const C
     // The colour is the side's at the hit; the place is the unit's when the number arrives.
     const bool colored = color != nullptr;
     const Color c = colored ? *color : Color::White();
-    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = GameController::CurrentMatch(),
-                                    finalDmg, isCrit, height, colored, c](PooledEffect* item) {
+    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = MatchTicket::Now(), finalDmg, isCrit,
+                                    height, colored, c](PooledEffect* item) {
         // A number for a unit that left play (its board unit went, or an earlier match) is not
         // shown; a dying unit's is.
         Objector* unit = self.Get();
-        if (!unit || !unit->gameObject().activeInHierarchy() || match != GameController::CurrentMatch())
-            return;
+        if (!unit || !unit->gameObject().activeInHierarchy() || !match.IsCurrent()) return;
         auto* number = dynamic_cast<EffectAbstract*>(item);
         FG_FAIL_IF(!number, "the damage number template is not an effect");
         if (colored) number->SetColor(c);

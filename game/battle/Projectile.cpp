@@ -14,6 +14,7 @@
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/ConfigSO.hpp"
 
 namespace fg {
@@ -79,10 +80,10 @@ void Projectile::OnHit(Collider2D& other) {
     if (!target || !shooter || target->teamController == shooter->teamController) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::throwHitSFX, 1, 0);
     if (EffectAddressable* effects = EffectAddressable::Instance.Get()) {
-        const uint32_t match = GameController::CurrentMatch();
+        const MatchTicket match = MatchTicket::Now();
         Ref<Projectile> self(this);
         effects->GetFor(
-            idImpactFx, [match] { return match == GameController::CurrentMatch(); },
+            idImpactFx, [match] { return match.IsCurrent(); },
             [self](PooledEffect* item) {
                 auto* fx = dynamic_cast<EffectAbstract*>(item);
                 if (fx && self) fx->Active(self->transform().position());
