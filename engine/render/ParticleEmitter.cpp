@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 
 namespace fg {
 namespace {
@@ -56,12 +56,14 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : seq(GfxRuntime::NextSequence()) {}
-ParticleEmitter::~ParticleEmitter() { GfxRuntime::Remove(this); }
+ParticleEmitter::ParticleEmitter() : seq(PresentationRegistry::NextSequence()) {}
+ParticleEmitter::~ParticleEmitter() {
+    PresentationRegistry::Remove(this);
+}
 
 void ParticleEmitter::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+    PresentationRegistry::Add(this);
+    PresentationRegistry::Ensure();
 }
 
 void ParticleEmitter::Play(bool withChildren) {

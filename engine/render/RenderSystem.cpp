@@ -1,21 +1,20 @@
 #include "engine/render/RenderSystem.hpp"
 
-#include "engine/core/StartupClock.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/StartupClock.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/render/GfxRuntime.hpp"
 #include "engine/render/ParticleEmitter.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/WorldText.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UITree.hpp"
-#include "engine/render/WorldText.hpp"
 
 namespace fg {
 namespace {
@@ -227,11 +226,11 @@ void RenderSystem::Build(RenderList& out) {
     out.Clear();
     if (Camera* cam = Camera::main()) {
         items.clear();
-        for (SpriteRenderer* r : GfxRuntime::List<SpriteRenderer>())
+        for (SpriteRenderer* r : PresentationRegistry::List<SpriteRenderer>())
             if (r->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Sprite, r->sortingOrder, r->sequence(), r});
-        for (WorldText* t : GfxRuntime::List<WorldText>())
+        for (WorldText* t : PresentationRegistry::List<WorldText>())
             if (t->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Text, t->sortingOrder, t->sequence(), t});
-        for (ParticleEmitter* e : GfxRuntime::List<ParticleEmitter>())
+        for (ParticleEmitter* e : PresentationRegistry::List<ParticleEmitter>())
             if (e->isActiveAndEnabled())
                 items.push_back({WorldItem::Kind::Particles, e->sortingOrder, e->sequence(), e});
         // Sequences are unique, so a plain sort gives the stable order (without its buffer).

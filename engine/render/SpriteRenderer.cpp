@@ -1,15 +1,17 @@
 #include "engine/render/SpriteRenderer.hpp"
 
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 
 namespace fg {
 
-SpriteRenderer::SpriteRenderer() : seq(GfxRuntime::NextSequence()) {}
-SpriteRenderer::~SpriteRenderer() { GfxRuntime::Remove(this); }
+SpriteRenderer::SpriteRenderer() : seq(PresentationRegistry::NextSequence()) {}
+SpriteRenderer::~SpriteRenderer() {
+    PresentationRegistry::Remove(this);
+}
 
 void SpriteRenderer::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+    PresentationRegistry::Add(this);
+    PresentationRegistry::Ensure();
 }
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) { slot.Set(std::move(s)); }

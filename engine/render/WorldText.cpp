@@ -1,15 +1,17 @@
 #include "engine/render/WorldText.hpp"
 
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 
 namespace fg {
 
-WorldText::WorldText() : seq(GfxRuntime::NextSequence()) {}
-WorldText::~WorldText() { GfxRuntime::Remove(this); }
+WorldText::WorldText() : seq(PresentationRegistry::NextSequence()) {}
+WorldText::~WorldText() {
+    PresentationRegistry::Remove(this);
+}
 
 void WorldText::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+    PresentationRegistry::Add(this);
+    PresentationRegistry::Ensure();
 }
 
 }  // namespace fg
