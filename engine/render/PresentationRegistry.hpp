@@ -1,7 +1,7 @@
 #pragma once
-// The registry of the presentation components (sprites, texts, particles, UI): the per-type lists the
-// renderer and the pointer raycast walk, the creation sequence that breaks sorting ties, and the one-time
-// registration of the presentation systems with the running engine.
+// The registry of the presentation components (sprites, texts, particles, UI): the per-type
+// lists the renderer and the pointer raycast walk, the creation sequence that breaks sorting
+// ties, and the one-time registration of the presentation systems with the running engine.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
