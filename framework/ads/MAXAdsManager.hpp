@@ -23,11 +23,11 @@ public:
 
     // Build settings of the deployment (AdsBuildSettings::Current, copied when the manager
     // wakes). Never logged.
-    static inline std::string maxSdkKey;
-    static inline std::string ad_id_interstitial;
-    static inline std::string ad_id_rewarded;
-    static inline std::string ad_id_banner;
-    static inline std::string ad_id_appopen;
+    static inline EngineStatic<std::string> maxSdkKey;
+    static inline EngineStatic<std::string> ad_id_interstitial;
+    static inline EngineStatic<std::string> ad_id_rewarded;
+    static inline EngineStatic<std::string> ad_id_banner;
+    static inline EngineStatic<std::string> ad_id_appopen;
     /// The SDK start has been requested in this run.
     static inline EngineStatic<bool> maxSdkStarted{false};
 
