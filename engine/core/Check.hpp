@@ -10,7 +10,8 @@
 // The line reads "save: no database; the record is not saved (SaveManager.cpp:42)". Tags are one
 // word per subsystem; scripts/one-way-check.sh keeps this list equal to the tags in use.
 // Tags in use: ads, analytics, animation, app, art, audio, battle, board, data, engine,
-// framework, io, loader, match, physics, pool, render, save, screen, sdk, sdl, sound, test, ui.
+// framework, io, loader, match, math, physics, pool, render, save, screen, sdk, sdl, sound, test,
+// ui.
 #include <string_view>
 
 #include "engine/core/Log.hpp"
