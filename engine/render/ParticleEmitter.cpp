@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/PresentationRegistry.hpp"
+#include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 namespace {
@@ -57,14 +58,10 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() : seq(PresentationRegistry::NextSequence()) {}
-ParticleEmitter::~ParticleEmitter() {
-    PresentationRegistry::Remove(this);
-}
 
-void ParticleEmitter::Awake() {
-    PresentationRegistry::Add(this);
-    PresentationRegistry::Ensure();
-}
+void ParticleEmitter::Awake() { PresentationRegistry::Ensure(); }
+
+void ParticleEmitter::OnEnable() { listing.Join(); }
 
 void ParticleEmitter::Play(bool withChildren) {
     ForSubtree(*this, withChildren, [](ParticleEmitter& e) {
@@ -157,6 +154,7 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::OnDisable() {
+    listing.Leave();
     emitting = false;
     burstDue = false;
     particles.clear();

@@ -1,17 +1,16 @@
 #include "engine/render/WorldText.hpp"
 
 #include "engine/render/PresentationRegistry.hpp"
+#include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 
 WorldText::WorldText() : seq(PresentationRegistry::NextSequence()) {}
-WorldText::~WorldText() {
-    PresentationRegistry::Remove(this);
-}
 
-void WorldText::Awake() {
-    PresentationRegistry::Add(this);
-    PresentationRegistry::Ensure();
-}
+void WorldText::Awake() { PresentationRegistry::Ensure(); }
+
+void WorldText::OnEnable() { listing.Join(); }
+
+void WorldText::OnDisable() { listing.Leave(); }
 
 }  // namespace fg
