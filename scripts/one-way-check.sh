@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the game's code keeps the README's "One way to do each common thing" where a text
 # search can tell: every error and warning line goes through the checks of engine/core/Check.hpp
-# with the file's tag, the tag list there names exactly the tags in use, and only app/ makes and
-# installs the stand-in services. Prints each offending line and exits 1; CI runs it (and CTest).
+# with the file's tag, the tag list there names exactly the tags in use, only app/ makes and
+# installs the stand-in services, and no object is switched off to set fields before Awake.
+# Prints each offending line and exits 1; CI runs it (and CTest).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 src=(app engine framework game sdk)
@@ -38,6 +39,17 @@ standins=$(grep -rnE '(make_unique|make_shared)<Simulated|new Simulated|[A-Za-z]
                engine framework game sdk --include='*.cpp' --include='*.hpp' |
            grep -vE '^[^:]+:[0-9]+:\s*void [A-Za-z]+::Install\(')
 [ -n "$standins" ] && fail "a service made or installed outside app/:" "$standins"
+
+# Fields that Awake reads are set through AddConfiguredComponent, never by switching the object
+# off around AddComponent ("X->SetActive(false);" then "X->AddComponent<" within three lines).
+offon=$(find "${src[@]}" \( -name '*.cpp' -o -name '*.hpp' \) -print0 | xargs -0 awk '
+    FNR == 1 { off = "" }
+    /[A-Za-z_]+->SetActive\(false\);/ {
+        match($0, /[A-Za-z_]+->SetActive\(false\)/); off = substr($0, RSTART, RLENGTH)
+        sub(/->SetActive\(false\)/, "", off); offLine = FNR; next
+    }
+    off != "" && FNR - offLine <= 3 && index($0, off "->AddComponent<") { print FILENAME ":" FNR ":" $0 }')
+[ -n "$offon" ] && fail "an object switched off to set fields before Awake (use AddConfiguredComponent):" "$offon"
 
 [ "$failed" = 0 ] && echo "one-way check: every file keeps the one way"
 exit "$failed"
