@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/TrackEntry.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -22,7 +23,10 @@
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"battle"};
 
 constexpr float kNoTarget = 100000;
 // The bar sits this far (world units) above the head, and a number's lower edge (it is drawn
@@ -83,7 +87,8 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     }
     transform().SetParent(parent, true);
     stat = StatsRow(id);
-    if (!stat) Log::Errorf("{}: unit kind {} has no stats row; it fights with none", gameObject().name(), id);
+    if (!stat)
+        FG_LOG_ERROR("{}: unit kind {} has no stats row; it fights with none", gameObject().name(), id);
     if (actionHolder) actionHolder = actionHolder->InitNew(this);
     // A creature set up again without leaving play first gives its old bar back.
     if (HealthBar* old = hb.Get()) old->Deactive();
@@ -176,7 +181,7 @@ void Creature::Dead() {
     if (entry)
         dieDone = entry->Complete.Connect([this](TrackEntry&) { OnDead(); });
     else
-        Log::Errorf("{}: no skeleton to play \"Die\"; the death is reported at once", gameObject().name());
+        FG_LOG_ERROR("{}: no skeleton to play \"Die\"; the death is reported at once", gameObject().name());
     if (HealthBar* bar = hb.Get()) bar->Deactive();
     onUpdateHp.DisconnectAll();
     hb.Reset();
@@ -202,7 +207,7 @@ void Creature::Deactive() {
     if (UnitAddressable* pool = UnitAddressable::instance.Get())
         pool->Recal(this);
     else
-        Log::Errorf("{}: no battle-unit pool to go back to", gameObject().name());
+        FG_LOG_ERROR("{}: no battle-unit pool to go back to", gameObject().name());
 }
 
 void Creature::Fight() {

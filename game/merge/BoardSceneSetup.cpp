@@ -74,10 +74,10 @@ MergeController* BoardSceneSetup::Build() {
     }
 
     auto* boardObj = GameObject::Create("MergeController");
-    boardObj->SetActive(false);
-    auto* board = boardObj->AddComponent<MergeController>();
-    board->tileSize = kTileSize;
-    board->startPosition = kStartPosition;
+    auto* board = boardObj->AddConfiguredComponent<MergeController>([](MergeController& b) {
+        b.tileSize = kTileSize;
+        b.startPosition = kStartPosition;
+    });
     const Vec2 boardSize{kTileSize.x * static_cast<float>(board->cols),
                          kTileSize.y * static_cast<float>(board->rows)};
     const Vec3 centre = kStartPosition + Vec3{boardSize.x / 2, boardSize.y / 2, 0};
@@ -101,7 +101,6 @@ MergeController* BoardSceneSetup::Build() {
     tick->sr = AddSprite(tickObj, "tile_marker", {kTileSize.x, kTileSize.y}, kMarkerOrder);
     tickObj->SetActive(false);
     board->tileTick = tick;
-    boardObj->SetActive(true);
     return board;
 }
 

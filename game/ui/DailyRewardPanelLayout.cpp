@@ -10,12 +10,12 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/DailyRewardItemUI.hpp"
 #include "game/ui/DailyRewardPanel.hpp"
 #include "game/ui/MissionItemUI.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/ui/GachaWheel.hpp"
 #include "game/ui/GachaWheelItem.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {

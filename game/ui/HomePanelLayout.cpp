@@ -7,14 +7,14 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "game/ui/HomePanel.hpp"
 #include "game/ui/LevelProgress.hpp"
 #include "game/ui/LevelProgressLayout.hpp"
 #include "game/ui/NoticeDailyReward.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/LevelProgress.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/LibraryPanel.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/battle/BattleTemplates.hpp"
 #include "game/ui/ModalLayout.hpp"
 #include "game/ui/NewUnitPanel.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

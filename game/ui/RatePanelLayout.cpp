@@ -5,7 +5,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "game/ui/ModalLayout.hpp"
 #include "game/ui/RatePanel.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

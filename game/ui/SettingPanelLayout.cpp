@@ -5,8 +5,8 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "game/ui/ModalLayout.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 #include "game/ui/SettingPanel.hpp"
-#include "game/ui/UiKit.hpp"
 
 namespace fg {
 namespace {

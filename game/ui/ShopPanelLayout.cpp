@@ -9,10 +9,10 @@
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 #include "game/ui/ShopCoinButton.hpp"
 #include "game/ui/ShopPanel.hpp"
-#include "game/ui/UiKit.hpp"
 
 namespace fg {
 
@@ -28,7 +28,7 @@ ShopPanel* ShopPanelLayout::Build(GameObject* canvas) {
     ui::Image("Card", page, {540, 980}, {700, 560}, "day_cell_today");
     ui::Image("Chest", page, {540, 1080}, {260, 260}, "icon_chest")->raycastTarget = false;
     ui::Image("Coin", page, {450, 860}, {80, 80}, "coin")->raycastTarget = false;
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     const int coins = config && !config->coinShopRewards.empty() ? config->coinShopRewards.front() : 0;
     ui::Label("Amount", page, {580, 860}, {240, 90}, "+" + std::to_string(coins), 72);
     UIButton* buy = ui::Button("BuyWithAds", page, {540, 620}, {520, 160}, "button_green");

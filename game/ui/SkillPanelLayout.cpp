@@ -6,9 +6,9 @@
 #include "engine/ui/UILabel.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "game/ui/ModalLayout.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 #include "game/ui/SkillItemUI.hpp"
 #include "game/ui/SkillPanel.hpp"
-#include "game/ui/UiKit.hpp"
 
 namespace fg {
 namespace {

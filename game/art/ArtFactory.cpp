@@ -1,15 +1,15 @@
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 
 #include <functional>
 #include <utility>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Image.hpp"
-#include "framework/art/BackdropArt.hpp"
-#include "framework/art/IconArt.hpp"
-#include "framework/art/ScreenArt.hpp"
-#include "framework/art/UiArt.hpp"
-#include "framework/art/UnitArt.hpp"
+#include "engine/render/Sprite.hpp"
+#include "game/art/BackdropArt.hpp"
+#include "game/art/IconArt.hpp"
+#include "game/art/ScreenArt.hpp"
+#include "game/art/UiArt.hpp"
+#include "game/art/UnitArt.hpp"
 
 namespace fg {
 namespace {

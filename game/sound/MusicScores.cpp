@@ -1,4 +1,4 @@
-#include "framework/sound/MusicScores.hpp"
+#include "game/sound/MusicScores.hpp"
 
 #include <array>
 #include <string>

@@ -1,11 +1,11 @@
-#include "framework/art/UnitArt.hpp"
+#include "game/art/UnitArt.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 namespace {

@@ -1,9 +1,9 @@
-#include "framework/art/BackdropArt.hpp"
+#include "game/art/BackdropArt.hpp"
 
 #include <cmath>
 
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 namespace {

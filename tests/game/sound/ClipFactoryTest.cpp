@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "framework/sound/ClipFactory.hpp"
-#include "framework/sound/MusicScores.hpp"
 #include "framework/sound/WavWriter.hpp"
+#include "game/sound/ClipFactory.hpp"
+#include "game/sound/MusicScores.hpp"
 
 namespace fg {
 namespace {

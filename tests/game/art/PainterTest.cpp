@@ -1,7 +1,7 @@
 // The painter's anti-aliased shapes and straight-alpha blending.
 #include <gtest/gtest.h>
 
-#include "framework/art/Painter.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 namespace {

@@ -1,11 +1,11 @@
-#include "framework/art/TestScreen.hpp"
+#include "game/art/TestScreen.hpp"
 
 #include <cmath>
 #include <string>
 
-#include "engine/render/Image.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/UnitArt.hpp"
+#include "engine/render/Sprite.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/UnitArt.hpp"
 
 namespace fg {
 namespace {

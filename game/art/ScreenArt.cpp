@@ -1,9 +1,9 @@
-#include "framework/art/ScreenArt.hpp"
+#include "game/art/ScreenArt.hpp"
 
 #include <algorithm>
 
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 namespace {

@@ -1,13 +1,13 @@
 #pragma once
 // Paints anti-aliased shapes into an RGBA image. Every shape is a signed-distance function
-// (framework/art/Sdf.hpp); a pixel's coverage is how far its centre lies inside the edge, which
+// (game/art/Sdf.hpp); a pixel's coverage is how far its centre lies inside the edge, which
 // gives smooth one-pixel edges at any size without supersampling. Composition is "over" in
 // straight alpha, the format SpriteRegistry images use.
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Image.hpp"
-#include "framework/art/Sdf.hpp"
+#include "engine/render/Sprite.hpp"
+#include "game/art/Sdf.hpp"
 
 namespace fg::art {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Book-keeping shared by the presentation components: the per-type lists the renderer and the
-// pointer raycast walk, the creation sequence that breaks sorting ties, and the one-time
-// registration of the presentation systems with the running engine.
+// The registry of the presentation components (sprites, texts, particles, UI): the per-type
+// lists the renderer and the pointer raycast walk, the creation sequence that breaks sorting
+// ties, and the one-time registration of the presentation systems with the running engine.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace fg {
 
-class GfxRuntime {
+class PresentationRegistry {
 public:
     /// Adds the EventSystem and the RenderSystem to the running engine unless it has them.
     /// Every drawing component calls it when it wakes, so scenes need no set-up step.

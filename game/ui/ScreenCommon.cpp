@@ -1,4 +1,4 @@
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UIButton.hpp"
@@ -9,11 +9,11 @@
 
 namespace fg {
 
-void ScreenKit::Click() {
+void ScreenCommon::Click() {
     if (SoundManager* sound = SoundManager::Instance()) sound->ClickBtnSound();
 }
 
-void ScreenKit::SelectTab(UIButton* selected, UIButton* other) {
+void ScreenCommon::SelectTab(UIButton* selected, UIButton* other) {
     GameController* gc = GameController::instance.Get();
     const std::string active = gc ? gc->activeSprite : "tab_active";
     const std::string inactive = gc ? gc->deactiveSprite : "tab_inactive";
@@ -26,12 +26,12 @@ void ScreenKit::SelectTab(UIButton* selected, UIButton* other) {
     look(other, inactive, true);
 }
 
-const ConfigSO* ScreenKit::Config() {
+const ConfigSO* ScreenCommon::Config() {
     SheetDataManager* sheets = SheetDataManager::Instance.Get();
     return sheets ? sheets->gameConfig().get() : nullptr;
 }
 
-void ScreenKit::Show(const Ref<GameObject>& object, bool shown) {
+void ScreenCommon::Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* go = object.Get()) go->SetActive(shown);
 }
 

@@ -1,4 +1,4 @@
-#include "framework/sound/ClipFactory.hpp"
+#include "game/sound/ClipFactory.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -6,9 +6,9 @@
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/sound/EffectRecipes.hpp"
-#include "framework/sound/MusicScores.hpp"
 #include "framework/sound/SoundSynth.hpp"
+#include "game/sound/EffectRecipes.hpp"
+#include "game/sound/MusicScores.hpp"
 
 namespace fg {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/sound/EffectRecipes.hpp"
+#include "game/sound/EffectRecipes.hpp"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 #include <utility>
 

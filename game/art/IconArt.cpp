@@ -1,13 +1,17 @@
-#include "framework/art/IconArt.hpp"
+#include "game/art/IconArt.hpp"
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
+
 namespace {
+
+constexpr LogTag kLogTag{"art"};
 
 using namespace sdf;
 
@@ -307,7 +311,7 @@ Image IconArt::Icon(std::string_view kind, int size) {
     else if (kind == "notice")
         Notice(p, g);
     else
-        Log::Errorf("art: no icon of kind '{}'", kind);
+        FG_LOG_ERROR("no icon of kind '{}'", kind);
     return p.Take();
 }
 

@@ -1,13 +1,18 @@
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"render"};
+
 struct Registry {
     std::map<std::string, std::shared_ptr<Sprite>> byName;
     std::map<uint32_t, std::shared_ptr<Sprite>> byId;
@@ -83,7 +88,7 @@ std::shared_ptr<Sprite> SpriteRegistry::Get(const std::string& name) {
     auto& r = R();
     auto it = r.byName.find(name);
     if (it != r.byName.end()) return it->second;
-    if (r.warned.insert(name).second) Log::Warningf("sprite '{}' is not registered", name);
+    if (r.warned.insert(name).second) FG_LOG_WARNING("sprite '{}' is not registered", name);
     return nullptr;
 }
 
@@ -92,7 +97,9 @@ std::shared_ptr<Sprite> SpriteRegistry::GetById(uint32_t id) {
     return it == R().byId.end() ? nullptr : it->second;
 }
 
-bool SpriteRegistry::Has(const std::string& name) { return R().byName.count(name) != 0; }
+bool SpriteRegistry::Has(const std::string& name) {
+    return R().byName.count(name) != 0;
+}
 
 std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
     auto& r = R();
@@ -104,8 +111,12 @@ std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
     return nullptr;
 }
 
-uint64_t SpriteRegistry::NamesVersion() { return namesVersion; }
+uint64_t SpriteRegistry::NamesVersion() {
+    return namesVersion;
+}
 
-void SpriteRegistry::Clear() { R() = Registry{}; }
+void SpriteRegistry::Clear() {
+    R() = Registry{};
+}
 
 }  // namespace fg

@@ -1,4 +1,4 @@
-#include "framework/art/Painter.hpp"
+#include "game/art/Painter.hpp"
 
 #include <utility>
 

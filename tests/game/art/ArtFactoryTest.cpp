@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/render/Image.hpp"
 #include "engine/render/RenderList.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/TestScreen.hpp"
-#include "framework/art/UiArt.hpp"
+#include "engine/render/Sprite.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/TestScreen.hpp"
+#include "game/art/UiArt.hpp"
 
 namespace fg {
 namespace {

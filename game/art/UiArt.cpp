@@ -1,11 +1,11 @@
-#include "framework/art/UiArt.hpp"
+#include "game/art/UiArt.hpp"
 
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "framework/art/ArtColor.hpp"
-#include "framework/art/Painter.hpp"
+#include "game/art/ArtColor.hpp"
+#include "game/art/Painter.hpp"
 
 namespace fg::art {
 namespace {

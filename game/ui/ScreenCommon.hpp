@@ -9,7 +9,7 @@ class ConfigSO;
 class GameObject;
 class UIButton;
 
-class ScreenKit {
+class ScreenCommon {
 public:
     /// The button click sound, when the sound manager is up.
     static void Click();
