@@ -3,9 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/GameStart.hpp"
-
 #include "app/CommandLine.hpp"
+#include "app/GameStart.hpp"
 #include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
@@ -23,9 +22,9 @@
 #include "engine/io/Storage.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/TestScreen.hpp"
-#include "framework/sound/ClipFactory.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/TestScreen.hpp"
+#include "game/sound/ClipFactory.hpp"
 #include "game/ui/ScreenOpener.hpp"
 
 namespace fg {
@@ -64,7 +63,7 @@ int RunApp(int argc, char** argv) {
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;
-    if (!Storage::Open(dataDir)) Log::Error("the save cannot be opened; progress of this run is not kept");
+    if (!Storage::Open(dataDir)) FG_LOG_ERROR("the save cannot be opened; progress of this run is not kept");
 
     Random::InitState(o.seed);
 
@@ -72,10 +71,7 @@ int RunApp(int argc, char** argv) {
     if (!o.pointerScript.empty()) {
         std::string why;
         auto steps = PointerScript::Load(o.pointerScript, why);
-        if (!steps) {
-            Log::Errorf("--pointer-script: {}", why);
-            return 2;
-        }
+        FG_FAIL_IF_RETURN(!steps, 2, "--pointer-script: {}", why);
         pointerSteps = std::move(*steps);
     }
 
@@ -87,7 +83,8 @@ int RunApp(int argc, char** argv) {
     } else {
         auto sdl = SdlPlatform::Create({});
         if (!sdl) {
-            Log::Error("no window can be opened (is a display available?); use --headless to run without one");
+            FG_LOG_ERROR(
+                "no window can be opened (is a display available?); use --headless to run without one");
             return 1;
         }
         window = sdl.get();
@@ -128,7 +125,7 @@ int RunApp(int argc, char** argv) {
         if (saved) {
             Log::Infof("screenshot written to {}", o.screenshot);
         } else {
-            Log::Errorf("the screenshot {} could not be written", o.screenshot);
+            FG_LOG_ERROR("the screenshot {} could not be written", o.screenshot);
             rc = 1;
         }
     }

@@ -29,10 +29,7 @@ void GachaPanel::ClaimReward() {
     // The prize was granted and the screen is on its way out: a second tap grants no second one.
     if (isClosing) return;
     MergeController* board = MergeController::instance.Get();
-    if (!board || !board->IsAnySlot()) {
-        Log::Error("Not enough space");
-        return;
-    }
+    FG_FAIL_IF(!board || !board->IsAnySlot(), "Not enough space");
     Ref<GachaPanel> self(this);
     AdsUtility::ShowRewardedAds("Gacha", [self] {
         if (GachaPanel* p = self.Get()) p->OnClaimReward();
@@ -61,7 +58,7 @@ void GachaPanel::OnClaimReward() {
         reward->typeAttack = item->type;
         save->StoreMergableData(reward);
     }
-    Log::Errorf("value {}/ {}", item->value, item->type == TypeAttack::range ? "range" : "normal");
+    FG_LOG_ERROR("value {}/ {}", item->value, item->type == TypeAttack::range ? "range" : "normal");
     wheel->isRotating = false;
     Close();
 }
