@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/UnitArt.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/UnitArt.hpp"
 #include "framework/battle/HealText.hpp"
 #include "framework/battle/HealthBar.hpp"
 #include "framework/pool/EffectAddressable.hpp"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/io/Prefs.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/UIImage.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "tests/game/ui/GameWorld.hpp"

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/battle/BattleTemplates.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/merge/TileTick.hpp"
