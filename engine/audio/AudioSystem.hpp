@@ -2,6 +2,7 @@
 // The engine's audio: owns the device and moves every enabled audio source once a frame, after
 // LateUpdate, by the frame's unscaled time. The app registers it with the device of its choice;
 // without one, the first source registers it with a HeadlessAudioDevice (silence).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,14 @@ public:
     static AudioSystem& Get();
 
     AudioDevice& Device() { return *out; }
+    /// Plays from now on through `device` (nullptr: a HeadlessAudioDevice): every sounding or
+    /// paused voice starts again on it where its source stands; the old device goes.
+    void SetDevice(std::unique_ptr<AudioDevice> device);
+    /// Opens the device with `open` at the first frame after the first one presented, and plays
+    /// through it from then on (SetDevice). A sound card can take a tenth of a second to probe,
+    /// or longer to find there is none: the player sees the game first, and until then the
+    /// sources run on the device given at construction.
+    void OpenDeviceAfterFirstFrame(std::function<std::unique_ptr<AudioDevice>()> open);
 
     void LateStep() override;
 
@@ -32,6 +41,7 @@ public:
 private:
     std::unique_ptr<AudioDevice> out;
     std::vector<AudioSource*> sources;
+    std::function<std::unique_ptr<AudioDevice>()> openLater;
 };
 
 }  // namespace fg
