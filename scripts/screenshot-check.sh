@@ -40,6 +40,13 @@ python3 tests/app/board_save.py seed "$board/save.db"
 shoot board --frames 500
 shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
 python3 tests/app/board_save.py check-merged "$board/save.db"
+# A later level left by HOME 2.5 s into its battle, photographed 3 s after HOME: every unit back
+# on its own tile, nothing of the battle on the field, the coin display shown.
+fresh
+"$bin" --headless --frames 30 --data-dir "$data" --log-level off
+python3 tests/app/board_save.py seed "$data/save.db" 9
+shoot home-after-battle --frames 852 --pointer-script tests/app/home-mid-battle.pointer
+
 # A battle in full swing: both sides, shots in flight, health bars and damage numbers.
 shoot battle --battle-demo --frames 620
 

@@ -30,6 +30,9 @@ public:
     bool isClosing = false;
     /// Cleared by Show; nothing sets it.
     bool isWaitting = false;
+    /// Opens over another screen with its own backdrop; only one such screen is open at a time
+    /// (PanelManager::OpenPopUp). Designer-set.
+    bool isPopUp = false;
     /// Runs once when the panel is next deactivated, then is forgotten.
     std::function<void()> actionOnClose;
 

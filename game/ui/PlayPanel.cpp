@@ -72,6 +72,8 @@ void PlayPanel::ToHome() {
     GameController* gc = GameController::instance.Get();
     if (!gc || gc->IsSettingUp()) return;
     gc->Clear();
+    // No result screen comes to show the coins again, and every purchase at home needs them.
+    if (GameObject* coins = gc->coinPanelObj.Get()) coins->SetActive(true);
     if (HomePanel* home = HomePanel::instance.Get()) home->SetUp();
     Close();
 }
