@@ -17,8 +17,9 @@ double BootSeconds() {
 
 // The kernel keeps only the fork's start (/proc/self/stat), which exec leaves alone: a shell
 // script that ends in `exec game` would count its own run too. The first code of the game
-// itself runs right after exec, once the dynamic loader has mapped the libraries (about a
-// millisecond here, less than the kernel's 10 ms tick), so its moment is the start.
+// itself runs right after exec, once the dynamic loader has mapped and linked the libraries, so
+// its moment is the start. The loader's few milliseconds before it (about 5 ms here) are not
+// counted; the fork's start, read in the kernel's 10 ms ticks, was no closer.
 double execSeconds = -1;
 __attribute__((constructor(101))) void NoteExec() { execSeconds = BootSeconds(); }
 
