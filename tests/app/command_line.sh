@@ -115,6 +115,13 @@ out=$(timeout 60 bash -c 'sleep 1.5; exec "$0" --headless --frames 30 --data-dir
 ms=$(sed -n 's/.*first frame presented \([0-9]*\) ms after the process started.*/\1/p' <<< "$out" | head -1)
 [ -n "$ms" ] || fail "exec'd late: no first-frame figure: $out"
 [ -n "$ms" ] && [ "$ms" -lt 1500 ] || fail "exec'd late: first frame at $ms ms counts the shell's 1.5 s before exec"
+# ...and it still counts the game's own start: no less than from its first log line to that frame.
+to_ms() { sed -n 's/^\[\([0-9]*\):\([0-9]*\):\([0-9]*\)\.\([0-9]*\)\].*/\1 \2 \3 \4/p' | head -1 |
+    awk '{print (($1 * 60 + $2) * 60 + $3) * 1000 + $4}'; }
+first=$(head -1 <<< "$out" | to_ms)
+shown=$(grep "first frame presented" <<< "$out" | to_ms)
+[ -n "$ms" ] && [ -n "$first" ] && [ -n "$shown" ] && [ "$ms" -ge $(( shown - first - 2 )) ] ||
+    fail "exec'd late: first frame at $ms ms, but the game logged for $(( ${shown:-0} - ${first:-0} )) ms before it"
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "command line: ok"
