@@ -31,6 +31,14 @@ for screen in rate daily missions gacha shop skill library newunit settings; do
     shoot "screen-$screen" --frames 700 --open-screen "$screen"
 done
 
+# A screen half-way through its close animation: the settings screen, tapped shut. Headless,
+# where the clock advances by a fixed step each frame, so frame 303 always lands in the middle of
+# the animation (a window's real clock would not).
+fresh
+"$bin" --headless --data-dir "$data" --log-level off --frames 303 --open-screen settings \
+    --pointer-script tests/app/close-settings.pointer --screenshot "$out/screen-closing.png"
+python3 scripts/png-not-blank.py "$out/screen-closing.png"
+
 # The board from a save with two equal monsters side by side, before and after a scripted mouse
 # drag merges them (the save must show the merge too).
 fresh

@@ -38,7 +38,8 @@ public:
 
     /// Called by the panel manager when it is destroyed. Nothing in the base.
     virtual void Clear();
-    /// Clears the closing and waiting flags and activates the panel.
+    /// Clears the closing and waiting flags and activates the panel. During a close animation it
+    /// also stops the animation, so the panel stays shown.
     virtual void Show();
     /// Plays the close animation when the panel has an animator, otherwise deactivates at once.
     virtual void Hide();

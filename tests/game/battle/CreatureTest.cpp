@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/SkeletonAnimation.hpp"
+#include "engine/animation/TrackEntry.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -24,6 +25,12 @@ int ShownNumbers() {
     for (auto& ref : pool.stack[0])
         if (ref && ref->gameObject().activeSelf()) ++n;
     return n;
+}
+
+/// The clip the unit's skeleton plays.
+std::string Clip(Creature* c) {
+    auto entry = c->anim->anim->state().GetCurrent(0);
+    return entry ? entry->Animation().name : "";
 }
 
 TEST(CreatureTest, TargetSearchTable) {
@@ -188,6 +195,67 @@ TEST(CreatureTest, WithNoEnemyLeftAWalkingUnitKeepsItsVelocity) {
     EXPECT_FALSE(me->target);
     EXPECT_EQ(me->movement->rb->velocity(), walking);
     EXPECT_FALSE(me->actionHolder->isActivating);
+}
+
+TEST(CreatureTest, AStunnedUnitStopsStandsIdleAndThinksOfNothingUntilTheStunEnds) {
+    BattleWorld w;
+    Creature* me = w.Spawn(0, false, {0, 0});
+    w.Spawn(0, true, {0, 9});
+    w.StartFight();
+    w.Step(2);
+    Rigidbody2D* rb = me->movement->rb;
+    ASSERT_GT(rb->velocity().Length(), 1.0f);
+    ASSERT_EQ(Clip(me), "Move");
+    CharacterExtension::GetEffectHandler(*me).ApplyStun(1);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+    EXPECT_EQ(Clip(me), "Idle");
+    const Vec3 at = me->transform().position();
+    for (int i = 0; i < 45; ++i) {  // 0.9 s
+        w.Step();
+        ASSERT_EQ(rb->velocity(), (Vec2{0, 0})) << "frame " << i;
+        ASSERT_EQ(Clip(me), "Idle") << "frame " << i;
+    }
+    EXPECT_EQ(me->transform().position(), at);
+    w.harness.StepSeconds(0.2);
+    EXPECT_GT(rb->velocity().Length(), 1.0f);
+    EXPECT_EQ(Clip(me), "Move");
+}
+
+TEST(CreatureTest, AfterAnAttackTheUnitStandsIdleThroughItsCooldown) {
+    BattleWorld w(1000, 1);
+    Creature* me = w.Spawn(0, false, {0, 0});
+    w.Spawn(0, true, {0, 1});  // within reach from the start
+    ActionSO* attack = me->actionHolder->actionList.at(0).get();
+    attack->coolDownTime = 2.0f;
+    w.StartFight();
+    ASSERT_TRUE(w.harness.StepUntil([&] { return attack->isActivating; }, 50));
+    EXPECT_EQ(Clip(me).rfind("Attack_0", 0), 0u) << Clip(me);
+    ASSERT_TRUE(w.harness.StepUntil([&] { return !attack->isActivating; }, 200));
+    w.Step(2);
+    EXPECT_EQ(Clip(me), "Idle");
+    w.harness.StepSeconds(1.5);
+    EXPECT_EQ(Clip(me), "Idle");
+    EXPECT_FALSE(attack->isActivating);
+    // The cooldown over, it strikes again.
+    ASSERT_TRUE(w.harness.StepUntil([&] { return attack->isActivating; }, 50));
+    EXPECT_EQ(Clip(me).rfind("Attack_0", 0), 0u) << Clip(me);
+}
+
+TEST(CreatureTest, TheEndOfABattleStopsEveryUnitOfTheSideInItsVictoryPose) {
+    BattleWorld w;
+    Creature* a = w.Spawn(0, false, {0, 0});
+    Creature* b = w.Spawn(1, false, {3, 0});
+    w.Spawn(0, true, {0, 9});
+    w.StartFight();
+    w.Step(2);
+    for (Creature* c : {a, b}) ASSERT_GT(c->movement->rb->velocity().Length(), 1.0f);
+    w.game->isPlaying = false;  // as a decided match has it
+    w.player->End();
+    w.Step(3);
+    for (Creature* c : {a, b}) {
+        EXPECT_EQ(c->movement->rb->velocity(), (Vec2{0, 0}));
+        EXPECT_EQ(Clip(c), "Victory");
+    }
 }
 
 TEST(CreatureTest, ACreatureHandedOutAgainAfterABattleStartsAsANewOne) {

@@ -57,8 +57,7 @@ TEST(PopUpTest, ATapOnTheCoinDisplayDoesNothingWhileAnotherPopUpIsOpen) {
         EXPECT_FALSE(Shown(ShopPanel::instance.Get()));
         EXPECT_EQ(OpenPopUps().size(), 1u) << OpenNames();
         open->Close();
-        s.Step(2);
-        ASSERT_FALSE(Shown(open));
+        ASSERT_TRUE(s.Until([open] { return !Shown(open); })) << "its close animation ends";
     }
     // With nothing else open the tap opens the shop.
     w.Click(CoinDisplay(w));
@@ -74,7 +73,7 @@ TEST(PopUpTest, ANewBestLevelReachedDuringAPopUpOpensNoRevealOverIt) {
     EXPECT_FALSE(Shown(NewUnitPanel::instance.Get()));
     EXPECT_EQ(OpenPopUps().size(), 1u) << OpenNames();
     SettingPanel::Instance->Close();
-    s.Step(2);
+    ASSERT_TRUE(s.Until([] { return !Shown(SettingPanel::Instance.Get()); }));
     // Nothing else open: the reveal opens.
     s.world->Board()->newUnitReached.Raise(7);
     s.Step(2);
@@ -88,7 +87,7 @@ TEST(PopUpTest, TheRatePromptNeverOpensOverAnotherPopUpAndTheWayHomeStillLeads) 
     ResultPanel::instance->SetUp(true);
     SettingPanel::Instance->SetUp();
     ResultPanel::instance->ToHome();
-    s.Step(5);
+    s.Step(20);  // the result's close animation
     EXPECT_FALSE(Shown(RatePanel::instance.Get()));
     EXPECT_FALSE(Shown(ResultPanel::instance.Get()));
     EXPECT_FALSE(PrefInfo::IsRated());
