@@ -104,8 +104,7 @@ bool SdlRasterRenderer::DrawChanges(const RenderList& list, SDL_Surface* surface
     for (size_t i = 0; i < now.size(); ++i) {
         std::shared_ptr<Sprite> sprite =
             now[i].kind == DrawCommand::Kind::Sprite ? SpriteRegistry::GetById(now[i].spriteId) : nullptr;
-        const uint32_t version = sprite ? sprite->version : 0;
-        frameSprites[i] = {std::move(sprite), version};
+        frameSprites[i] = sprite ? sprite->Revision() : 0;
     }
     boxes.clear();
     bool whole = !comparable;
@@ -127,8 +126,11 @@ bool SdlRasterRenderer::DrawChanges(const RenderList& list, SDL_Surface* surface
     }
     change = whole ? Change::Whole : Change::Boxes;
     if (whole) boxes.clear();
+    const size_t builtBefore = sprites.Builds();
     const bool ok = DrawInto(list, surface, scale, offset, whole ? nullptr : &boxes);
-    last.valid = ok;
+    // A sprite image made during this frame (a first draw, a draw much larger than before) can
+    // change what earlier commands of the same sprite get next frame: that one is drawn whole.
+    last.valid = ok && sprites.Builds() == builtBefore;
     last.surface = surface;
     last.width = surface->w;
     last.height = surface->h;

@@ -71,10 +71,10 @@ private:
         Vec2 offset;
         Color clear;
         std::vector<DrawCommand> commands;
-        // Each command's sprite and its version: a sprite may get new pixels under its id.
-        std::vector<std::pair<std::shared_ptr<Sprite>, uint32_t>> sprites;
+        // Each command's sprite revision (0: none): a sprite may get new pixels under its id.
+        std::vector<uint64_t> sprites;
     } last;
-    std::vector<std::pair<std::shared_ptr<Sprite>, uint32_t>> frameSprites;  // this frame's
+    std::vector<uint64_t> frameSprites;  // this frame's
     Change change = Change::Nothing;
     std::vector<Rasterizer::Box> boxes;
 };

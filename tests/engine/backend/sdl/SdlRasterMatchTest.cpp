@@ -333,6 +333,8 @@ TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
     };
     const std::vector<Step> steps = {
         {"the first frame", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Whole},
+        // The first frame made the sprites' images: the next is drawn whole with them.
+        {"the images made", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Whole},
         {"nothing moved", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Nothing},
         {"a unit under the dim moved", [&] { scene(130, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Boxes},
         {"a unit turned", [&] { scene(130, 33, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Boxes},
