@@ -4,9 +4,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/GameStart.hpp"
-
 #include "app/CommandLine.hpp"
+#include "app/GameStart.hpp"
 #include "app/PointerScript.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
@@ -24,9 +23,9 @@
 #include "engine/io/Storage.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screen.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/TestScreen.hpp"
-#include "framework/sound/ClipFactory.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/TestScreen.hpp"
+#include "game/sound/ClipFactory.hpp"
 #include "game/ui/ScreenOpener.hpp"
 
 namespace fg {
@@ -65,7 +64,7 @@ int RunApp(int argc, char** argv) {
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;
-    if (!Storage::Open(dataDir)) Log::Error("the save cannot be opened; progress of this run is not kept");
+    if (!Storage::Open(dataDir)) FG_LOG_ERROR("the save cannot be opened; progress of this run is not kept");
 
     Random::InitState(o.seed);
 
@@ -73,10 +72,7 @@ int RunApp(int argc, char** argv) {
     if (!o.pointerScript.empty()) {
         std::string why;
         auto steps = PointerScript::Load(o.pointerScript, why);
-        if (!steps) {
-            Log::Errorf("--pointer-script: {}", why);
-            return 2;
-        }
+        FG_FAIL_IF_RETURN(!steps, 2, "--pointer-script: {}", why);
         pointerSteps = std::move(*steps);
     }
 
@@ -93,14 +89,15 @@ int RunApp(int argc, char** argv) {
             return !v || !*v;
         };
         if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
-            Log::Error(
+            FG_LOG_ERROR(
                 "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can be "
                 "shown; to play without one, run with --headless (and --frames N to stop after N frames)");
             return 1;
         }
         auto sdl = SdlPlatform::Create({});
         if (!sdl) {
-            Log::Error("no window can be opened (is a display available?); use --headless to run without one");
+            FG_LOG_ERROR(
+                "no window can be opened (is a display available?); use --headless to run without one");
             return 1;
         }
         window = sdl.get();
@@ -145,7 +142,7 @@ int RunApp(int argc, char** argv) {
         if (saved) {
             Log::Infof("screenshot written to {}", o.screenshot);
         } else {
-            Log::Errorf("the screenshot {} could not be written", o.screenshot);
+            FG_LOG_ERROR("the screenshot {} could not be written", o.screenshot);
             rc = 1;
         }
     }

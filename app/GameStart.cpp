@@ -6,10 +6,11 @@
 #include "engine/core/SceneManager.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/SoundPrefab.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/core/GameScenes.hpp"
+#include "game/sound/ClipFactory.hpp"
+#include "game/sound/SoundLibrary.hpp"
 #include "sdk/ads/RewardedAdOverlay.hpp"
 #include "sdk/ads/SimulatedAdNetworkSdk.hpp"
 #include "sdk/ads/SimulatedMediationSdk.hpp"
@@ -53,7 +54,7 @@ void StartGame(const GameStartOptions& o) {
     ArtFactory::RegisterAll();
     SetUpServices(o);
     ClipFactory clips;
-    GameScenes::Register({o.sheetUrl, SoundPrefab::FromClipFactory(clips), o.battleDemo, o.openScreen});
+    GameScenes::Register({o.sheetUrl, MakeSoundLibrary(clips), o.battleDemo, o.openScreen});
     SceneManager::LoadScene(GameScenes::BOOT_SCENE);
 }
 

@@ -16,7 +16,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/battle/BattleDemo.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/core/GameController.hpp"

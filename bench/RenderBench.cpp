@@ -15,16 +15,16 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/render/Image.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
-#include "framework/art/ArtFactory.hpp"
-#include "framework/art/TestScreen.hpp"
+#include "game/art/ArtFactory.hpp"
+#include "game/art/TestScreen.hpp"
 
 namespace {
 

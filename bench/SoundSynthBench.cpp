@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
-#include "framework/sound/ClipFactory.hpp"
-#include "framework/sound/MusicScores.hpp"
 #include "framework/sound/WavWriter.hpp"
+#include "game/sound/ClipFactory.hpp"
+#include "game/sound/MusicScores.hpp"
 
 namespace {
 

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 
+# The README's "One way to do each common thing", where a text search can tell (also a CTest test).
+bash scripts/one-way-check.sh
+
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 bash scripts/screenshot-check.sh build/ci/fangsgears

@@ -26,9 +26,9 @@ void Guarded(const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Errorf("skeleton {} handler threw: {}", what, e.what());
+        FG_LOG_ERROR("skeleton {} handler threw: {}", what, e.what());
     } catch (...) {
-        Log::Errorf("skeleton {} handler threw", what);
+        FG_LOG_ERROR("skeleton {} handler threw", what);
     }
 }
 
@@ -44,7 +44,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
     const SkeletonClip* clip = data ? data->FindClip(name) : nullptr;
     SkeletonClip placeholder;
     if (!clip) {
-        Log::Errorf("skeleton '{}': no animation '{}'", data ? data->name : std::string("(no data)"), name);
+        FG_LOG_ERROR("skeleton '{}': no animation '{}'", data ? data->name : std::string("(no data)"), name);
         placeholder.name = name;
     }
     auto entry = std::allocate_shared<TrackEntry>(FreeListAllocator<TrackEntry>(), data, clip,

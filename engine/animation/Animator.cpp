@@ -119,7 +119,7 @@ void Animator::Fire(const std::string& eventName) {
     auto it = handlers.find(eventName);
     if (it == handlers.end() || !it->second) {
         if (warned.insert("event:" + eventName).second)
-            Log::Warningf("{}: animation event '{}' has no handler", gameObject().name(), eventName);
+            FG_LOG_WARNING("{}: animation event '{}' has no handler", gameObject().name(), eventName);
         return;
     }
     auto handler = it->second;  // the handler may replace itself
@@ -143,7 +143,7 @@ GameObject* Animator::Resolve(const std::string& path) {
         go = next;
     }
     if (!go && warned.insert("path:" + path).second)
-        Log::Warningf("{}: animator target '{}' not found", gameObject().name(), path);
+        FG_LOG_WARNING("{}: animator target '{}' not found", gameObject().name(), path);
     return go;
 }
 

@@ -1,11 +1,16 @@
 #include "engine/animation/SkeletonBehaviour.hpp"
 
+#include "engine/animation/SkeletonPoser.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/animation/SkeletonPoser.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"animation"};
+}  // namespace
 
 void SkeletonBehaviour::Awake() {
     if (skeletonData) Initialize(false);
@@ -14,7 +19,7 @@ void SkeletonBehaviour::Awake() {
 void SkeletonBehaviour::Initialize(bool overwrite) {
     if (initialized && !overwrite) return;
     if (!skeletonData) {
-        Log::Errorf("{}: skeleton has no data to initialise", gameObject().name());
+        FG_LOG_ERROR("{}: skeleton has no data to initialise", gameObject().name());
         animState.Reset(nullptr);
         initialized = false;
         return;
@@ -30,7 +35,8 @@ void SkeletonBehaviour::Initialize(bool overwrite) {
             skinTint = s->tint;
             if (!s->sprite.empty()) sprite = s->sprite;
         } else {
-            Log::Errorf("{}: skeleton '{}' has no skin '{}'", gameObject().name(), skeletonData->name, initialSkinName);
+            FG_LOG_ERROR("{}: skeleton '{}' has no skin '{}'", gameObject().name(), skeletonData->name,
+                         initialSkinName);
         }
     }
     ApplySprite(sprite);

@@ -103,7 +103,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetTime(float seconds) {
     if (!(seconds >= 0) || !std::isfinite(seconds)) {
-        Log::Warningf("{}: AudioSource time {} is not valid; using 0", gameObject().name(), seconds);
+        FG_LOG_WARNING("{}: AudioSource time {} is not valid; using 0", gameObject().name(), seconds);
         seconds = 0;
     }
     double t = seconds;

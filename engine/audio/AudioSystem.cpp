@@ -3,21 +3,43 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/backend/headless/HeadlessAudioDevice.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/StartupClock.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
-    : out(device ? std::move(device) : std::make_unique<HeadlessAudioDevice>()) {}
+namespace {
+
+constexpr LogTag kLogTag{"audio"};
+
+// Where no device was chosen: every voice is refused (id 0), so the sources play nothing.
+class NoAudioDevice final : public AudioDevice {
+public:
+    VoiceId Start(const std::shared_ptr<const AudioClip>&, float, bool, double) override { return 0; }
+    void Stop(VoiceId) override {}
+    void SetPaused(VoiceId, bool) override {}
+    void SetVolume(VoiceId, float) override {}
+    void Update(double) override {}
+};
+
+std::unique_ptr<AudioDevice> Chosen(std::unique_ptr<AudioDevice> device) {
+    if (device) return device;
+    FG_LOG_ERROR("no audio device was chosen at start; nothing is heard");
+    return std::make_unique<NoAudioDevice>();
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : out(Chosen(std::move(device))) {}
 
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem& AudioSystem::Get() {
     Engine& engine = Engine::Current();
     if (auto* a = engine.GetSystem<AudioSystem>()) return *a;
-    return *engine.AddSystem<AudioSystem>();
+    FG_LOG_ERROR("no audio system was registered at start (the app chooses the audio device)");
+    return *engine.AddSystem<AudioSystem>(std::make_unique<NoAudioDevice>());
 }
 
 void AudioSystem::Register(AudioSource* source) {
@@ -29,7 +51,7 @@ void AudioSystem::Unregister(AudioSource* source) {
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
-    out = device ? std::move(device) : std::make_unique<HeadlessAudioDevice>();
+    out = Chosen(std::move(device));
     for (AudioSource* s : sources) s->DeviceChanged();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's audio: owns the device and moves every enabled audio source once a frame, after
-// LateUpdate, by the frame's unscaled time. The app registers it with the device of its choice;
-// without one, the first source registers it with a HeadlessAudioDevice (silence).
+// LateUpdate, by the frame's unscaled time. The app registers it with the device it chose (the
+// desktop's sound card, the headless build's device); the engine knows no backend of its own.
+// With none registered the first source reports it and the sources stay silent.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,16 +16,17 @@ class AudioSource;
 
 class AudioSystem final : public EngineSystem {
 public:
-    /// Takes the device; nullptr means a HeadlessAudioDevice.
-    explicit AudioSystem(std::unique_ptr<AudioDevice> device = nullptr);
+    /// Takes the device the app chose; with none (nullptr) nothing sounds, and says so.
+    explicit AudioSystem(std::unique_ptr<AudioDevice> device);
     ~AudioSystem() override;
 
-    /// The audio of the running engine, registered on first use. Main thread, while an Engine exists.
+    /// The audio the app registered with the running engine; with none, an error saying so and a
+    /// silent one in its place. Main thread, while an Engine exists.
     static AudioSystem& Get();
 
     AudioDevice& Device() { return *out; }
-    /// Plays from now on through `device` (nullptr: a HeadlessAudioDevice): every sounding or
-    /// paused voice starts again on it where its source stands; the old device goes.
+    /// Plays from now on through `device` (nullptr: nothing sounds, and says so): every sounding
+    /// or paused voice starts again on it where its source stands; the old device goes.
     void SetDevice(std::unique_ptr<AudioDevice> device);
     /// Opens the device with `open` at the first frame after the first one presented, and plays
     /// through it from then on (SetDevice). A sound card can take a tenth of a second to probe,

@@ -56,7 +56,7 @@ GameObject* Instantiate(const Template& t, GameObject* parent) {
         try {
             t.build(*go);
         } catch (const std::exception& e) {
-            Log::Errorf("template {}: building failed: {}", t.key, e.what());
+            FG_LOG_ERROR("template {}: building failed: {}", t.key, e.what());
         }
     }
     go->SetActive(t.active);

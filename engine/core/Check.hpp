@@ -8,8 +8,10 @@
 //   FG_WARN_IF_RETURN(list.empty(), 0, "an empty list; nothing to do");
 //
 // The line reads "save: no database; the record is not saved (SaveManager.cpp:42)". Tags are one
-// word per subsystem: engine, io, render, ui, animation, audio, physics, sdl, framework, pool,
-// loader, sound, analytics, ads, data, save, sdk, app.
+// word per subsystem; scripts/one-way-check.sh keeps this list equal to the tags in use.
+// Tags in use: ads, analytics, animation, app, art, audio, battle, board, data, engine,
+// framework, io, loader, match, math, physics, pool, render, save, screen, sdk, sdl, sound, test,
+// ui.
 #include <string_view>
 
 #include "engine/core/Log.hpp"

@@ -334,7 +334,7 @@ void Engine::TaskPass(bool fixedPass) {
                     try {
                         ready = w.req.predicate();
                     } catch (const std::exception& e) {
-                        Log::Errorf("a wait condition threw: {}; the routine ends", e.what());
+                        FG_LOG_ERROR("a wait condition threw: {}; the routine ends", e.what());
                         StopRoot(*w.ctx);
                         continue;
                     }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/Log.hpp"
@@ -12,7 +13,16 @@
 
 namespace fg {
 
-const std::string& ComponentOwnerName(const Component& c) { return c.gameObject().name(); }
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
+
+void ReportCallbackException(const Component& c, const char* what, const char* error) {
+    if (error)
+        FG_LOG_ERROR("{}: exception in {}: {}", c.gameObject().name(), what, error);
+    else
+        FG_LOG_ERROR("{}: unknown exception in {}", c.gameObject().name(), what);
+}
 
 GameObject::GameObject(std::string name, Scene* scene) : objName(std::move(name)), xf(*this), ownerScene(scene) {}
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "engine/core/Log.hpp"
 
 namespace fg {
 
@@ -30,15 +29,16 @@ struct LifecycleAccess {
 };
 
 // Lifecycle callbacks are game code: an exception ends that callback only, never the loop.
-const std::string& ComponentOwnerName(const Component& c);
+// The report is written where the engine's log tag lives (`error` is null for a non-standard throw).
+void ReportCallbackException(const Component& c, const char* what, const char* error);
 template <class F>
 void GuardCallback(const Component& c, const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Errorf("{}: exception in {}: {}", ComponentOwnerName(c), what, e.what());
+        ReportCallbackException(c, what, e.what());
     } catch (...) {
-        Log::Errorf("{}: unknown exception in {}", ComponentOwnerName(c), what);
+        ReportCallbackException(c, what, nullptr);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/Log.hpp"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -67,10 +67,11 @@ LogLevel Log::Level() {
     return s.level;
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, size_t maxBytes) {
     std::shared_ptr<spdlog::sinks::sink> sink;
     try {
-        sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        // A game played for weeks must not fill the disk: one older file is kept beside it.
+        sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, 1);
     } catch (const std::exception& e) {
         Warningf("log file {} cannot be opened: {}", path, e.what());
         return false;
@@ -82,6 +83,16 @@ bool Log::OpenFile(const std::string& path) {
     s.file = sink;
     sinks.push_back(sink);
     return true;
+}
+
+void Log::CloseFile() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.file) return;
+    s.file->flush();
+    auto& sinks = s.logger->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), s.file), sinks.end());
+    s.file.reset();
 }
 
 void Log::SetConsole(bool on) {

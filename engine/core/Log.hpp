@@ -36,8 +36,14 @@ public:
     /// Lowest level written to the console and file. Capture always sees every line.
     static void SetLevel(LogLevel level);
     static LogLevel Level();
-    /// Adds a file sink (appending). Returns false and warns when the file cannot be opened.
-    static bool OpenFile(const std::string& path);
+    /// A log file keeps at most this much; past it the file becomes "<name>.1<ext>" (replacing
+    /// the one before) and a new one starts, so the latest 2 to 4 MiB are always kept.
+    static constexpr size_t kFileBytes = size_t{2} << 20;
+    /// Adds a file sink (appending, capped as above). Returns false and warns when the file
+    /// cannot be opened.
+    static bool OpenFile(const std::string& path, size_t maxBytes = kFileBytes);
+    /// Closes the file sink (the file is flushed); lines go on to the console and the capture.
+    static void CloseFile();
     /// Turns the console sink off or on (tests keep it on; benchmarks turn it off).
     static void SetConsole(bool on);
     /// Parses "info", "warning"/"warn", "error", "off"; false for anything else.

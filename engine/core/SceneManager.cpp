@@ -34,7 +34,7 @@ void SceneManagerState::Activate(const std::string& key) {
     try {
         if (it != builders.end()) it->second();
     } catch (const std::exception& e) {
-        Log::Errorf("scene {}: building failed: {}", key, e.what());
+        FG_LOG_ERROR("scene {}: building failed: {}", key, e.what());
     }
     building = nullptr;
 }
@@ -84,7 +84,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     op->sceneKey = key;
     op->allowSceneActivation = allowSceneActivation;
     if (!IsRegistered(key)) {
-        Log::Errorf("scene {} is not registered; the load never completes", key);
+        FG_LOG_ERROR("scene {} is not registered; the load never completes", key);
         op->failed = true;
         return op;
     }
@@ -99,7 +99,7 @@ bool SceneManager::LoadScene(const std::string& key) {
     auto& state = Engine::Current().scenes();
     if (state.building || Engine::Current().InFrame()) {
         // Replacing the scene now would free the object whose callback is asking for it.
-        Log::Warningf("scene {}: LoadScene inside a frame; the scene is replaced at the next frame", key);
+        FG_LOG_WARNING("scene {}: LoadScene inside a frame; the scene is replaced at the next frame", key);
         auto op = std::make_shared<SceneLoadOperation>();
         op->sceneKey = key;
         op->framesLoaded = state.loadFrames;

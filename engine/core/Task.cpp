@@ -1,11 +1,17 @@
 #include "engine/core/Task.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/FreeListAllocator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"engine"};
+}  // namespace
+
 namespace detail {
 
 void* PromiseBase::operator new(std::size_t size) {
@@ -23,9 +29,9 @@ void FinishRoot(std::coroutine_handle<> h, PromiseBase& p) noexcept {
         } catch (const OperationCanceledException&) {
             // A cancelled flow just ends.
         } catch (const std::exception& e) {
-            Log::Errorf("unhandled exception in a routine: {}", e.what());
+            FG_LOG_ERROR("unhandled exception in a routine: {}", e.what());
         } catch (...) {
-            Log::Error("unhandled exception in a routine");
+            FG_LOG_ERROR("unhandled exception in a routine");
         }
     }
     if (p.ctx) {
@@ -60,7 +66,7 @@ void StartBound(Task<void> task, GameObject* owner, Component* starter) {
     auto h = task.Release();
     if (!h) return;
     if (!owner || owner->IsDestroying() || !owner->activeInHierarchy()) {
-        Log::Warningf("routine not started: its object {} is inactive", owner ? owner->name() : "(none)");
+        FG_LOG_WARNING("routine not started: its object {} is inactive", owner ? owner->name() : "(none)");
         h.destroy();
         return;
     }

@@ -205,7 +205,7 @@ Attempt TryOpen(const std::filesystem::path& path) {
     if ((rc = QueryFirst(db, "PRAGMA journal_mode = WAL", &mode)) != SQLITE_DONE)
         return failWith(rc, "switching to WAL mode");
     if (mode != "wal")
-        Log::Warningf(
+        FG_LOG_WARNING(
             "Storage: {} cannot use WAL mode (journal mode is \"{}\"); writes stay atomic but slower",
             path.string(), mode);
     // NORMAL: in WAL mode a commit has been written to the log file before COMMIT returns, so a
@@ -278,7 +278,7 @@ bool Storage::Open(const std::filesystem::path& dataDir) {
     if (attempt.outcome == Outcome::Bad) {
         auto aside = MoveAside(path, attempt.asideAs);
         if (!aside) {
-            Log::Errorf(
+            FG_LOG_ERROR(
                 "Storage: {} cannot be read ({}) and could not be moved aside; no new database was "
                 "started over it and progress is kept in memory only",
                 path.string(), attempt.reason);

@@ -5,12 +5,16 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"physics"};
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
@@ -131,8 +135,8 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 
 void Rigidbody2D::SetMass(float value) {
     if (!(value > 0) || !std::isfinite(value)) {
-        Log::Warningf("{}: Rigidbody2D mass {} is not positive; using {}", gameObject().name(), value,
-                      kMinMass);
+        FG_LOG_WARNING("{}: Rigidbody2D mass {} is not positive; using {}", gameObject().name(), value,
+                       kMinMass);
         value = kMinMass;
     }
     massValue = value;

@@ -3,22 +3,24 @@
 #include <cassert>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace fg {
 
 Camera::Camera() = default;
-Camera::~Camera() { GfxRuntime::Remove(this); }
+Camera::~Camera() {
+    PresentationRegistry::Remove(this);
+}
 
 void Camera::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+    PresentationRegistry::Add(this);
+    PresentationRegistry::Ensure();
 }
 
 Camera* Camera::main() {
-    for (Camera* c : GfxRuntime::List<Camera>())
+    for (Camera* c : PresentationRegistry::List<Camera>())
         if (c->isActiveAndEnabled()) return c;
     return nullptr;
 }

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
@@ -57,9 +57,9 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : seq(GfxRuntime::NextSequence()) {}
+ParticleEmitter::ParticleEmitter() : seq(PresentationRegistry::NextSequence()) {}
 
-void ParticleEmitter::Awake() { GfxRuntime::Ensure(); }
+void ParticleEmitter::Awake() { PresentationRegistry::Ensure(); }
 
 void ParticleEmitter::OnEnable() { listing.Join(); }
 

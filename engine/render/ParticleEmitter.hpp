@@ -14,7 +14,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/render/WorldDrawList.hpp"
 #include "engine/core/Vec.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace fg {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/render/Image.hpp"
 #include "engine/render/RasterImage.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace fg {
 

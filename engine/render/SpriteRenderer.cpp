@@ -1,13 +1,13 @@
 #include "engine/render/SpriteRenderer.hpp"
 
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 
-SpriteRenderer::SpriteRenderer() : seq(GfxRuntime::NextSequence()) {}
+SpriteRenderer::SpriteRenderer() : seq(PresentationRegistry::NextSequence()) {}
 
-void SpriteRenderer::Awake() { GfxRuntime::Ensure(); }
+void SpriteRenderer::Awake() { PresentationRegistry::Ensure(); }
 
 void SpriteRenderer::OnEnable() { listing.Join(); }
 

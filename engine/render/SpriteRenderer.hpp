@@ -10,7 +10,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/render/WorldDrawList.hpp"
 #include "engine/render/FigurePose.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteSlot.hpp"
 
 namespace fg {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace fg {
 

@@ -1,13 +1,13 @@
 #include "engine/render/WorldText.hpp"
 
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 
-WorldText::WorldText() : seq(GfxRuntime::NextSequence()) {}
+WorldText::WorldText() : seq(PresentationRegistry::NextSequence()) {}
 
-void WorldText::Awake() { GfxRuntime::Ensure(); }
+void WorldText::Awake() { PresentationRegistry::Ensure(); }
 
 void WorldText::OnEnable() { listing.Join(); }
 

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/render/GfxRuntime.hpp"
+#include "engine/render/PresentationRegistry.hpp"
 #include "engine/render/RenderList.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace fg {
 
-Canvas::Canvas() : seq(GfxRuntime::NextSequence()) {}
-Canvas::~Canvas() { GfxRuntime::Remove(this); }
+Canvas::Canvas() : seq(PresentationRegistry::NextSequence()) {}
+Canvas::~Canvas() {
+    PresentationRegistry::Remove(this);
+}
 
 void Canvas::Awake() {
     // UI positions are measured from the canvas's bottom-left corner: the canvas's own object
@@ -18,8 +20,8 @@ void Canvas::Awake() {
     transform().SetLocalPosition({kCanvasWidth * 0.5f, kCanvasHeight * 0.5f, 0});
     transform().SetLocalRotation(0);
     transform().SetLocalScale({1, 1, 1});
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
+    PresentationRegistry::Add(this);
+    PresentationRegistry::Ensure();
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
@@ -30,7 +32,7 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
 
 void Canvas::InDrawOrder(std::vector<Canvas*>& out) {
     out.clear();
-    for (Canvas* c : GfxRuntime::List<Canvas>())
+    for (Canvas* c : PresentationRegistry::List<Canvas>())
         if (c->isActiveAndEnabled()) out.push_back(c);
     // Sequences are unique, so a plain sort gives the stable order (without its buffer).
     std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {

@@ -5,7 +5,7 @@
 // CanvasGroup with blocksRaycasts false; the last one drawn is the topmost. A press goes to the
 // topmost hit, or the nearest object above it that handles the event, so a full-screen image
 // on top takes every press beneath it. The engine gets one when the first drawing component
-// wakes (GfxRuntime::Ensure).
+// wakes (PresentationRegistry::Ensure).
 #include <vector>
 
 #include "engine/core/Engine.hpp"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Signal.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/PointerEvents.hpp"
 
 namespace fg {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/render/FigurePose.hpp"
-#include "engine/render/Image.hpp"
-#include "engine/render/SpriteSlot.hpp"
 #include "engine/render/RenderList.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteSlot.hpp"
 #include "engine/ui/UIGraphic.hpp"
 
 namespace fg {

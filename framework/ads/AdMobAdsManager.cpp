@@ -46,7 +46,9 @@ void AdMobAdsManager::OnApplicationPause(bool paused) {
 void AdMobAdsManager::Initialize() {
     Log::Infof("Admob SDK start: {}", RealtimeSeconds());
     Ref<AdMobAdsManager> self(this);
-    AdNetworkSdk::Current().Initialize([self](const InitializationStatus&) {
+    AdNetworkSdk* sdk = AdNetworkSdk::Current();
+    if (!sdk) return;
+    sdk->Initialize([self](const InitializationStatus&) {
         // The vendor answers on a thread of its own; state changes wait for the game's thread.
         MobileAdsEventExecutor::ExecuteInUpdate([self] {
             if (AdMobAdsManager* m = self.Get()) m->OnInitializationComplete();

@@ -3,16 +3,19 @@
 // their events and revenue records.
 #include <string>
 
+#include "engine/core/EngineStatic.hpp"
+
 namespace fg {
 
 class AdsPosition {
 public:
     static inline const std::string none = "none";
-    static inline std::string positionBanner;
+    // Each run starts with no placement.
+    static inline EngineStatic<std::string> positionBanner;
     /// "app_paused" once the application has been paused.
-    static inline std::string positionAppOpen;
-    static inline std::string positionInterstitial;
-    static inline std::string positionRewarded;
+    static inline EngineStatic<std::string> positionAppOpen;
+    static inline EngineStatic<std::string> positionInterstitial;
+    static inline EngineStatic<std::string> positionRewarded;
 };
 
 }  // namespace fg

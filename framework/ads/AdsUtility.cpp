@@ -105,12 +105,14 @@ float AdsUtility::GetBannerHeightInPixels(bool& bannerSizeReady) {
 }
 
 bool AdsUtility::IsGDPRRegion() {
-    return MediationSdk::Current().GetSdkConfiguration().consentFlowUserGeography ==
-           ConsentFlowUserGeography::Gdpr;
+    const MediationSdk* sdk = MediationSdk::Current();
+    return sdk && sdk->GetSdkConfiguration().consentFlowUserGeography == ConsentFlowUserGeography::Gdpr;
 }
 
 void AdsUtility::LoadAndShowCMPFlow(std::function<void(bool, const std::string&)> OnCompleted) {
-    MediationSdk::Current().ShowCmpForExistingUser(
+    MediationSdk* sdk = MediationSdk::Current();
+    if (!sdk) return;
+    sdk->ShowCmpForExistingUser(
         [OnCompleted = std::move(OnCompleted)](const std::optional<MaxCmpError>& error) {
             if (!OnCompleted) return;
             if (error)

@@ -8,13 +8,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/EngineStatic.hpp"
+
 namespace fg {
 
 class AdsUtility {
 public:
     /// Banners would come from the mediation SDK (true) or the ad network SDK (false); set by
     /// the latest banner set-up.
-    static inline bool useMaxBanner = true;
+    static inline EngineStatic<bool> useMaxBanner{true};
 
     /// Finds or creates both ad managers and starts the mediation SDK; the ad network SDK starts
     /// once the mediation SDK has reported its start. Called once, by the loading start.

@@ -18,7 +18,8 @@ constexpr LogTag kLogTag{"ads"};
 }  // namespace
 namespace {
 
-MediationSdk& Sdk() {
+// Null (after an error naming it) when the game installed no mediation SDK at start.
+MediationSdk* Sdk() {
     return MediationSdk::Current();
 }
 
@@ -61,12 +62,14 @@ void MAXAdsManager::Awake() {
 void MAXAdsManager::Initialize(std::function<void()> OnInitialized) {
     FG_FAIL_IF(maxSdkStarted, "error_max_sdk_already_started");
     Log::Infof("MaX SDK start: {}", RealtimeSeconds());
+    MediationSdk* sdk = Sdk();
+    if (!sdk) return;
     maxSdkStarted = true;
-    Connect(this, Sdk().OnSdkInitializedEvent, [OnInitialized](MAXAdsManager& m, const MaxSdkConfiguration&) {
+    Connect(this, sdk->OnSdkInitializedEvent, [OnInitialized](MAXAdsManager& m, const MaxSdkConfiguration&) {
         m.OnSdkInitialized(OnInitialized);
     });
-    Sdk().SetSdkKey(maxSdkKey);
-    Sdk().InitializeSdk();
+    sdk->SetSdkKey(maxSdkKey);
+    sdk->InitializeSdk();
     doneAdsInterval = false;
     StartRoutine(WaitAdsStartDelay());
 }
@@ -83,7 +86,9 @@ void MAXAdsManager::OnSdkInitialized(const std::function<void()>& OnInitialized)
 // ---- rewarded ----------------------------------------------------------------------------
 
 void MAXAdsManager::InitializeRewardedAds() {
-    auto& cb = Sdk().Rewarded;
+    MediationSdk* sdk = Sdk();
+    if (!sdk) return;
+    auto& cb = sdk->Rewarded;
     Connect(this, cb.OnAdLoadedEvent, [](MAXAdsManager& m, const std::string& id, const MaxAdInfo& info) {
         m.OnRewardedAdLoadedEvent(id, info);
     });
@@ -120,7 +125,7 @@ void MAXAdsManager::LoadRewardedAd() {
     // overwritten, or a later show request would take the load as still running and never ask
     // for another ad.
     rewardedAdsRequestState = RewardedAdsRequestState::Requested;
-    Sdk().LoadRewardedAd(ad_id_rewarded);
+    if (MediationSdk* sdk = Sdk()) sdk->LoadRewardedAd(ad_id_rewarded);
 }
 
 Task<void> MAXAdsManager::LoadRewardedAdDelay(double delay, CancellationToken token) {
@@ -136,7 +141,7 @@ Task<void> MAXAdsManager::InvokeRewardedAdsSucceeded_Delayed(std::function<void(
 }
 
 void MAXAdsManager::OnRewardedAdLoadedEvent(const std::string&, const MaxAdInfo&) {
-    Log::Warning("Max Rewarded Ads Loaded");
+    FG_LOG_WARNING("Max Rewarded Ads Loaded");
     rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
     rewardedRetryAttempt = 0;
     AdsEventManager::NotifyEventRewardedAdStateChanged(true);
@@ -183,10 +188,10 @@ void MAXAdsManager::OnRewardedAdRevenuePaidEvent(const std::string&, const MaxAd
 }
 
 void MAXAdsManager::ShowRewardedAd(const std::string& position, std::function<void()> succeededEvent) {
-    if (Sdk().IsRewardedAdReady(ad_id_rewarded)) {
+    if (MediationSdk* sdk = Sdk(); sdk && sdk->IsRewardedAdReady(ad_id_rewarded)) {
         AdsPosition::positionRewarded = position;
         RewardedAd_SucceededAction = std::move(succeededEvent);
-        Sdk().ShowRewardedAd(ad_id_rewarded);
+        sdk->ShowRewardedAd(ad_id_rewarded);
         AdsEventManager::NotifyEventRewardedAdStateChanged(false);
         return;
     }
@@ -203,7 +208,8 @@ void MAXAdsManager::ShowRewardedAd(const std::string& position, std::function<vo
 }
 
 bool MAXAdsManager::IsRewardedReady() const {
-    return Sdk().IsRewardedAdReady(ad_id_rewarded);
+    const MediationSdk* sdk = Sdk();
+    return sdk && sdk->IsRewardedAdReady(ad_id_rewarded);
 }
 
 void MAXAdsManager::ImpressionSuccessEvent(const MaxAdInfo* adInfo, const std::string& format,
@@ -216,7 +222,9 @@ void MAXAdsManager::ImpressionSuccessEvent(const MaxAdInfo* adInfo, const std::s
 // ---- app-open ----------------------------------------------------------------------------
 
 void MAXAdsManager::InitializeAppOpenAds() {
-    auto& cb = Sdk().AppOpen;
+    MediationSdk* sdk = Sdk();
+    if (!sdk) return;
+    auto& cb = sdk->AppOpen;
     Connect(this, cb.OnAdRevenuePaidEvent, [](MAXAdsManager& m, const std::string&, const MaxAdInfo& info) {
         m.ImpressionSuccessEvent(&info, "app_open", AdsPosition::positionAppOpen);
     });
@@ -230,7 +238,7 @@ void MAXAdsManager::InitializeAppOpenAds() {
     });
     Connect(this, cb.OnAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const MaxAdInfo&) {
         m.appOpenAdLoadTime = std::chrono::system_clock::now();
-        Log::Warning("Max AppOpen Ads Loaded");
+        FG_LOG_WARNING("Max AppOpen Ads Loaded");
     });
     Connect(this, cb.OnAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const MaxErrorInfo&) {
         // Never reset by a success: after seven failures in a run every retry waits 128 s.
@@ -241,7 +249,7 @@ void MAXAdsManager::InitializeAppOpenAds() {
 }
 
 void MAXAdsManager::LoadAppOpenAd() {
-    Sdk().LoadAppOpenAd(ad_id_appopen);
+    if (MediationSdk* sdk = Sdk()) sdk->LoadAppOpenAd(ad_id_appopen);
 }
 
 Task<void> MAXAdsManager::LoadAppOpenAdDelay(double delay) {
@@ -276,10 +284,12 @@ void MAXAdsManager::OnApplicationPause(bool paused) {
 // ---- interstitial ------------------------------------------------------------------------
 
 void MAXAdsManager::InitializeInterstitialAds() {
-    auto& cb = Sdk().Interstitial;
+    MediationSdk* sdk = Sdk();
+    if (!sdk) return;
+    auto& cb = sdk->Interstitial;
     Connect(this, cb.OnAdLoadedEvent, [](MAXAdsManager& m, const std::string&, const MaxAdInfo&) {
         m.interstitialRetryAttempt = 0;
-        Log::Warning("Max Interstitial Ads Loaded");
+        FG_LOG_WARNING("Max Interstitial Ads Loaded");
     });
     Connect(this, cb.OnAdLoadFailedEvent, [](MAXAdsManager& m, const std::string&, const MaxErrorInfo&) {
         ++m.interstitialRetryAttempt;
@@ -300,7 +310,7 @@ void MAXAdsManager::InitializeInterstitialAds() {
 }
 
 void MAXAdsManager::LoadInterstitial() {
-    Sdk().LoadInterstitial(ad_id_interstitial);
+    if (MediationSdk* sdk = Sdk()) sdk->LoadInterstitial(ad_id_interstitial);
 }
 
 Task<void> MAXAdsManager::LoadInterstitialAdDelay(double delay) {
@@ -331,14 +341,16 @@ void MAXAdsManager::SetAdsInterval(float interval) {
 // ---- banner ------------------------------------------------------------------------------
 
 void MAXAdsManager::InitializeBannerAds() {
-    Connect(this, Sdk().Banner.OnAdRevenuePaidEvent,
+    MediationSdk* sdk = Sdk();
+    if (!sdk) return;
+    Connect(this, sdk->Banner.OnAdRevenuePaidEvent,
             [](MAXAdsManager& m, const std::string&, const MaxAdInfo& info) {
                 m.ImpressionSuccessEvent(&info, "banner", AdsPosition::positionBanner);
             });
 }
 
 void MAXAdsManager::UpdateBannerAdVisibility() {
-    Sdk().HideBanner(ad_id_banner);
+    if (MediationSdk* sdk = Sdk()) sdk->HideBanner(ad_id_banner);
 }
 
 void MAXAdsManager::SetBannerAdVisibility(bool visible) {

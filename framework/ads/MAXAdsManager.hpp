@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Cancellation.hpp"
+#include "engine/core/EngineStatic.hpp"
 #include "engine/core/Task.hpp"
 #include "framework/core/SingletonComponent.hpp"
 #include "sdk/ads/MaxSdkTypes.hpp"
@@ -22,13 +23,13 @@ public:
 
     // Build settings of the deployment (AdsBuildSettings::Current, copied when the manager
     // wakes). Never logged.
-    static inline std::string maxSdkKey;
-    static inline std::string ad_id_interstitial;
-    static inline std::string ad_id_rewarded;
-    static inline std::string ad_id_banner;
-    static inline std::string ad_id_appopen;
+    static inline EngineStatic<std::string> maxSdkKey;
+    static inline EngineStatic<std::string> ad_id_interstitial;
+    static inline EngineStatic<std::string> ad_id_rewarded;
+    static inline EngineStatic<std::string> ad_id_banner;
+    static inline EngineStatic<std::string> ad_id_appopen;
     /// The SDK start has been requested in this run.
-    static inline bool maxSdkStarted = false;
+    static inline EngineStatic<bool> maxSdkStarted{false};
 
     std::function<void()> InterstitialAd_CloseAction;
     /// The success action of the latest rewarded ad shown, until its reward arrives.

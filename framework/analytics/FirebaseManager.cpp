@@ -16,7 +16,7 @@ Ref<FirebaseManager> FirebaseManager::instance;
 namespace {
 using P = AnalyticsParameter;
 void Send(const std::string& name, std::vector<AnalyticsParameter> params = {}) {
-    AnalyticsService::Current().LogEvent(name, std::move(params));
+    if (AnalyticsService* service = AnalyticsService::Current()) service->LogEvent(name, std::move(params));
 }
 std::string Text(const std::string& s) { return s; }
 }  // namespace
@@ -24,7 +24,9 @@ std::string Text(const std::string& s) { return s; }
 void FirebaseManager::Awake() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Always);
     Ref<FirebaseManager> self(this);
-    AnalyticsService::Current().CheckAndFixDependenciesAsync([self](DependencyStatus status) {
+    AnalyticsService* service = AnalyticsService::Current();
+    if (!service) return;
+    service->CheckAndFixDependenciesAsync([self](DependencyStatus status) {
         if (auto* m = self.Get()) m->OnDependencies(status);
     });
 }
@@ -43,12 +45,12 @@ void FirebaseManager::OnDependencies(DependencyStatus status) {
 
 void FirebaseManager::SetUserId(const std::string& userId) {
     if (!firebaseIsReady) return;
-    AnalyticsService::Current().SetUserId(userId);
+    if (AnalyticsService* service = AnalyticsService::Current()) service->SetUserId(userId);
 }
 
 void FirebaseManager::SetUserProperty(const std::string& key, const std::string& value) {
     if (!firebaseIsReady) return;
-    AnalyticsService::Current().SetUserProperty(key, value);
+    if (AnalyticsService* service = AnalyticsService::Current()) service->SetUserProperty(key, value);
 }
 
 bool FirebaseManager::LogEvent(const std::string& name) {
@@ -126,7 +128,7 @@ void FirebaseManager::LogEventAdsImpression(const std::string& position, const s
                                             double revenue, const std::string& currency) {
     if (!firebaseIsReady) return;
     Send("ad_impr", {P{"position", position}, P{"ad_format", ad_format}, P{"currency", currency}, P{"value", revenue}});
-    Log::Warningf("{}|{}|{}", position, ad_format, revenue);
+    FG_LOG_WARNING("{}|{}|{}", position, ad_format, revenue);
 }
 
 }  // namespace fg

@@ -18,18 +18,18 @@ namespace {
 constexpr LogTag kLogTag{"analytics"};
 }  // namespace
 
-float FirebaseRemoteConfig::interstitialAd_Interval = 25;
-float FirebaseRemoteConfig::collapsibleBanner_Interval = 12;
-float FirebaseRemoteConfig::interstitialAdRewarded_Interval = 20;
-float FirebaseRemoteConfig::interstitialAd_MinReloadFailedDelay = 2;
-float FirebaseRemoteConfig::interstitialAd_MaxReloadFailedDelay = 128;
-float FirebaseRemoteConfig::rewardedAd_MinReloadFailedDelay = 2;
-float FirebaseRemoteConfig::rewardedAd_MaxReloadFailedDelay = 128;
-int FirebaseRemoteConfig::minLevelShowAd = 2;
-std::string FirebaseRemoteConfig::admobAdaptiveBannerId;
-std::string FirebaseRemoteConfig::admobCollapsibleBannerId;
-std::string FirebaseRemoteConfig::showRateLevelData = "3|6|14|25";
-std::vector<int> FirebaseRemoteConfig::showRateLevels;
+EngineStatic<float> FirebaseRemoteConfig::interstitialAd_Interval{25};
+EngineStatic<float> FirebaseRemoteConfig::collapsibleBanner_Interval{12};
+EngineStatic<float> FirebaseRemoteConfig::interstitialAdRewarded_Interval{20};
+EngineStatic<float> FirebaseRemoteConfig::interstitialAd_MinReloadFailedDelay{2};
+EngineStatic<float> FirebaseRemoteConfig::interstitialAd_MaxReloadFailedDelay{128};
+EngineStatic<float> FirebaseRemoteConfig::rewardedAd_MinReloadFailedDelay{2};
+EngineStatic<float> FirebaseRemoteConfig::rewardedAd_MaxReloadFailedDelay{128};
+EngineStatic<int> FirebaseRemoteConfig::minLevelShowAd{2};
+EngineStatic<std::string> FirebaseRemoteConfig::admobAdaptiveBannerId;
+EngineStatic<std::string> FirebaseRemoteConfig::admobCollapsibleBannerId;
+EngineStatic<std::string> FirebaseRemoteConfig::showRateLevelData{"3|6|14|25"};
+EngineStatic<std::vector<int>> FirebaseRemoteConfig::showRateLevels;
 std::function<void(const std::string&, const std::string&)> FirebaseRemoteConfig::initializeBanner;
 
 namespace {
@@ -37,7 +37,7 @@ namespace {
 // The table of values, in the order the service and the cache see them.
 struct FloatKey {
     const char* key;
-    float* value;
+    EngineStatic<float>* value;
 };
 const FloatKey kFloats[] = {
     {"interstitialAd_Interval", &FirebaseRemoteConfig::interstitialAd_Interval},
@@ -124,42 +124,39 @@ bool ParseInt32(const std::string& piece, int& out) {
 }  // namespace
 
 void FirebaseRemoteConfig::ResetToDefaults() {
-    interstitialAd_Interval = 25;
-    collapsibleBanner_Interval = 12;
-    interstitialAdRewarded_Interval = 20;
-    interstitialAd_MinReloadFailedDelay = 2;
-    interstitialAd_MaxReloadFailedDelay = 128;
-    rewardedAd_MinReloadFailedDelay = 2;
-    rewardedAd_MaxReloadFailedDelay = 128;
-    minLevelShowAd = 2;
-    admobAdaptiveBannerId.clear();
-    admobCollapsibleBannerId.clear();
-    showRateLevelData = "3|6|14|25";
-    showRateLevels.clear();
+    for (auto& f : kFloats) f.value->Reset();
+    minLevelShowAd.Reset();
+    admobAdaptiveBannerId.Reset();
+    admobCollapsibleBannerId.Reset();
+    showRateLevelData.Reset();
+    showRateLevels.Reset();
 }
 
 void FirebaseRemoteConfig::GetShowRateLevels() {
-    showRateLevels.clear();
+    const std::string& data = showRateLevelData;
+    std::vector<int> levels;
     size_t start = 0;
     for (;;) {
-        size_t bar = showRateLevelData.find('|', start);
-        std::string piece = showRateLevelData.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        size_t bar = data.find('|', start);
+        std::string piece = data.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         int v;
-        if (ParseInt32(piece, v)) showRateLevels.push_back(v);
+        if (ParseInt32(piece, v)) levels.push_back(v);
         if (bar == std::string::npos) break;
         start = bar + 1;
     }
+    showRateLevels = std::move(levels);
 }
 
 void FirebaseRemoteConfig::Initialize() {
     LoadData();
     std::map<std::string, nlohmann::json> defaults;
-    for (auto& f : kFloats) defaults[f.key] = *f.value;
-    defaults[kMinLevel] = minLevelShowAd;
-    defaults[kAdaptive] = admobAdaptiveBannerId;
-    defaults[kCollapsible] = admobCollapsibleBannerId;
-    defaults[kRateLevels] = showRateLevelData;
-    RemoteConfigService::Current().SetDefaultsAsync(std::move(defaults), {});
+    for (auto& f : kFloats) defaults[f.key] = f.value->Get();
+    defaults[kMinLevel] = minLevelShowAd.Get();
+    defaults[kAdaptive] = admobAdaptiveBannerId.Get();
+    defaults[kCollapsible] = admobCollapsibleBannerId.Get();
+    defaults[kRateLevels] = showRateLevelData.Get();
+    if (RemoteConfigService* service = RemoteConfigService::Current())
+        service->SetDefaultsAsync(std::move(defaults), {});
     Log::Info("RemoteConfig configured and ready!");
     FetchDataAsync();
 }
@@ -174,16 +171,23 @@ void FirebaseRemoteConfig::LoadData() {
             FG_LOG_WARNING("cached {} = {} is out of range; keeping {}", f.key, cached, *f.value);
     }
     minLevelShowAd = Prefs::GetInt(kMinLevel, minLevelShowAd);
-    admobAdaptiveBannerId = Prefs::GetString(kAdaptive, admobAdaptiveBannerId);
-    admobCollapsibleBannerId = Prefs::GetString(kCollapsible, admobCollapsibleBannerId);
-    showRateLevelData = Prefs::GetString(kRateLevels, showRateLevelData);
+    admobAdaptiveBannerId = Prefs::GetString(kAdaptive, admobAdaptiveBannerId.Get());
+    admobCollapsibleBannerId = Prefs::GetString(kCollapsible, admobCollapsibleBannerId.Get());
+    showRateLevelData = Prefs::GetString(kRateLevels, showRateLevelData.Get());
     GetShowRateLevels();
 }
 
 void FirebaseRemoteConfig::FetchDataAsync() {
     Log::Info("Fetching data...");
     Ref<FirebaseRemoteConfig> self(this);
-    RemoteConfigService::Current().FetchAsync(0, [self](TaskOutcome outcome) {
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) {
+        // Nothing to fetch from: the run goes on with the cached values, as after a failed fetch.
+        if (OnFetchCompleted) OnFetchCompleted(false);
+        if (initializeBanner) initializeBanner(admobAdaptiveBannerId, admobCollapsibleBannerId);
+        return;
+    }
+    service->FetchAsync(0, [self](TaskOutcome outcome) {
         if (auto* s = self.Get()) s->FetchComplete(outcome);
     });
 }
@@ -196,8 +200,9 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
     else
         Log::Info("Fetch completed successfully!");
 
-    auto& service = RemoteConfigService::Current();
-    ConfigInfo info = service.Info();
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) return;
+    ConfigInfo info = service->Info();
     auto bannerSetUp = [] {
         if (initializeBanner) initializeBanner(admobAdaptiveBannerId, admobCollapsibleBannerId);
     };
@@ -205,7 +210,7 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
         case LastFetchStatus::Success: {
             // Read the values once activation has completed, so this run uses what was fetched.
             Ref<FirebaseRemoteConfig> self(this);
-            service.ActivateAsync([self, info, bannerSetUp](bool) {
+            service->ActivateAsync([self, info, bannerSetUp](bool) {
                 auto* s = self.Get();
                 if (!s) return;
                 Log::Infof("Remote data loaded and ready (last fetch time {}).{}", DateTimeText(info.fetchTime),
@@ -231,13 +236,14 @@ void FirebaseRemoteConfig::FetchComplete(TaskOutcome outcome) {
 }
 
 void FirebaseRemoteConfig::RefrectProperties() {
-    auto& service = RemoteConfigService::Current();
+    RemoteConfigService* service = RemoteConfigService::Current();
+    if (!service) return;
     // Each key on its own: one bad value never stops the others from being read and cached.
-    for (auto& f : kFloats) AcceptFloat(f.key, service.GetValue(f.key), *f.value);
-    AcceptInt(kMinLevel, service.GetValue(kMinLevel), minLevelShowAd);
-    if (auto v = service.GetValue(kAdaptive); v.Exists()) admobAdaptiveBannerId = v.StringValue();
-    if (auto v = service.GetValue(kCollapsible); v.Exists()) admobCollapsibleBannerId = v.StringValue();
-    if (auto v = service.GetValue(kRateLevels); v.Exists()) showRateLevelData = v.StringValue();
+    for (auto& f : kFloats) AcceptFloat(f.key, service->GetValue(f.key), f.value->Mutable());
+    AcceptInt(kMinLevel, service->GetValue(kMinLevel), minLevelShowAd.Mutable());
+    if (auto v = service->GetValue(kAdaptive); v.Exists()) admobAdaptiveBannerId = v.StringValue();
+    if (auto v = service->GetValue(kCollapsible); v.Exists()) admobCollapsibleBannerId = v.StringValue();
+    if (auto v = service->GetValue(kRateLevels); v.Exists()) showRateLevelData = v.StringValue();
     GetShowRateLevels();
     SaveData();
     isDataFetched = true;
@@ -247,9 +253,9 @@ void FirebaseRemoteConfig::SaveData() {
     StorageBatch batch;  // the eleven values land together
     for (auto& f : kFloats) Prefs::SetFloat(f.key, *f.value);
     Prefs::SetInt(kMinLevel, minLevelShowAd);
-    Prefs::SetString(kAdaptive, admobAdaptiveBannerId);
-    Prefs::SetString(kCollapsible, admobCollapsibleBannerId);
-    Prefs::SetString(kRateLevels, showRateLevelData);
+    Prefs::SetString(kAdaptive, admobAdaptiveBannerId.Get());
+    Prefs::SetString(kCollapsible, admobCollapsibleBannerId.Get());
+    Prefs::SetString(kRateLevels, showRateLevelData.Get());
 }
 
 }  // namespace fg

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/EngineStatic.hpp"
 #include "sdk/analytics/AnalyticsService.hpp"
 #include "sdk/analytics/RemoteConfigService.hpp"
 
@@ -14,23 +15,25 @@ namespace fg {
 
 class FirebaseRemoteConfig : public Component {
 public:
-    static float interstitialAd_Interval;
-    static float collapsibleBanner_Interval;
-    static float interstitialAdRewarded_Interval;
-    static float interstitialAd_MinReloadFailedDelay;
-    static float interstitialAd_MaxReloadFailedDelay;
-    static float rewardedAd_MinReloadFailedDelay;
-    static float rewardedAd_MaxReloadFailedDelay;
-    static int minLevelShowAd;
-    static std::string admobAdaptiveBannerId;
-    static std::string admobCollapsibleBannerId;
+    // Each run starts from the built-in defaults (below the class, in the source).
+    static EngineStatic<float> interstitialAd_Interval;
+    static EngineStatic<float> collapsibleBanner_Interval;
+    static EngineStatic<float> interstitialAdRewarded_Interval;
+    static EngineStatic<float> interstitialAd_MinReloadFailedDelay;
+    static EngineStatic<float> interstitialAd_MaxReloadFailedDelay;
+    static EngineStatic<float> rewardedAd_MinReloadFailedDelay;
+    static EngineStatic<float> rewardedAd_MaxReloadFailedDelay;
+    static EngineStatic<int> minLevelShowAd;
+    static EngineStatic<std::string> admobAdaptiveBannerId;
+    static EngineStatic<std::string> admobCollapsibleBannerId;
     /// Levels after whose win the rate prompt is offered; rebuilt by GetShowRateLevels.
-    static std::vector<int> showRateLevels;
+    static EngineStatic<std::vector<int>> showRateLevels;
 
     /// The ads facade's banner set-up, called with both banner ids after every fetch completion.
     static std::function<void(const std::string&, const std::string&)> initializeBanner;
 
-    /// Puts every static back to its built-in default (process start; tests).
+    /// Puts every value of the running engine back to its built-in default (a fuzzer that runs
+    /// many inputs in one engine).
     static void ResetToDefaults();
     static const std::string& ShowRateLevelData() { return showRateLevelData; }
     /// Parses the "|"-separated level list into showRateLevels, skipping pieces that are not
@@ -50,7 +53,7 @@ public:
     void SaveData();
 
 private:
-    static std::string showRateLevelData;
+    static EngineStatic<std::string> showRateLevelData;
 };
 
 }  // namespace fg

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/WorldText.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 EffectAbstract* HealText::SetColor(Color c) {
     color = c;
@@ -17,10 +22,7 @@ EffectAbstract* HealText::SetColor(Color c) {
 
 EffectAbstract* HealText::Active(Vec3 pos, int amount, bool /*isCritical*/) {
     if (!trans) trans = &transform();
-    if (!text) {
-        Log::Errorf("{}: damage number has no text", gameObject().name());
-        return this;
-    }
+    FG_FAIL_IF_RETURN(!text, this, "{}: damage number has no text", gameObject().name());
     char digits[16];
     auto end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
     text->text.assign(digits, end);

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/battle/HealthBar.hpp"
 #include "framework/core/SceneInstance.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"battle"};
 
 constexpr int kStartBars = 5;
 
@@ -21,13 +25,10 @@ void HealthBarSpawner::Awake() {
 }
 
 HealthBar* HealthBarSpawner::MakeBar() {
-    if (!healthBarTemp.build) {
-        Log::Errorf("{}: no health bar template", gameObject().name());
-        return nullptr;
-    }
+    FG_FAIL_IF_RETURN(!healthBarTemp.build, nullptr, "{}: no health bar template", gameObject().name());
     GameObject* go = Instantiate(healthBarTemp, &gameObject());
     if (HealthBar* bar = go->GetComponent<HealthBar>()) return bar;
-    Log::Errorf("{}: the health bar template '{}' has no HealthBar", gameObject().name(), healthBarTemp.key);
+    FG_LOG_ERROR("{}: the health bar template '{}' has no HealthBar", gameObject().name(), healthBarTemp.key);
     GameObject::Destroy(go);
     return nullptr;
 }

@@ -11,9 +11,11 @@
 #include "engine/render/Camera.hpp"
 
 namespace fg {
+
 namespace {
 
 constexpr LogTag kLogTag{"math"};
+
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 constexpr float kHalfPi = 1.57079632679490f;
 
@@ -205,7 +207,7 @@ float Math3d::TurnAboutZ(const Quaternion& q) {
 void Math3d::SetRotation(const char* caller, GameObject& go, const Quaternion& rotation) {
     Quaternion q = rotation.Normalized();
     if (std::fabs(q.x) > 1e-4f || std::fabs(q.y) > 1e-4f)
-        Log::Warningf(
+        FG_LOG_WARNING(
             "Math3d.{}: the rotation of {} tilts out of the xy plane; only its turn about z is kept", caller,
             go.name());
     go.transform().SetRotation(TurnAboutZ(q));

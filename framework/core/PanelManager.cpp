@@ -9,10 +9,8 @@
 
 namespace fg {
 namespace {
-constexpr LogTag kLogTag{"framework"};
-}  // namespace
 
-namespace {
+constexpr LogTag kLogTag{"framework"};
 
 /// Runs the screen's PostInit; a failure is written as the object's name, a space, a line
 /// break and the exception's text.
@@ -21,9 +19,9 @@ bool RunPostInit(Panel& panel) {
         panel.PostInit();
         return true;
     } catch (const std::exception& e) {
-        Log::Errorf("{} \n{}", panel.gameObject().name(), e.what());
+        FG_LOG_ERROR("{} \n{}", panel.gameObject().name(), e.what());
     } catch (...) {
-        Log::Errorf("{} \nunknown exception", panel.gameObject().name());
+        FG_LOG_ERROR("{} \nunknown exception", panel.gameObject().name());
     }
     return false;
 }

@@ -72,7 +72,7 @@ std::vector<Vec2> ProjectileMath::ProjectileArcPoints(int iterations, float spee
                                                       float gravity, float angle) {
     if (iterations == 0) {
         // The spacing is distance / iterations: with no steps there is no arc to space.
-        Log::Error(
+        FG_LOG_ERROR(
             "ProjectileMath.ProjectileArcPoints: iterations 0 leaves no steps to spread the distance over");
         return {};
     }

@@ -9,6 +9,7 @@
 // The record is a generation handle, so a destroyed service (or one left over from an engine
 // that has since been torn down) reads as none and the next request replaces it.
 #include "engine/core/Component.hpp"
+#include "engine/core/EngineStatic.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "framework/core/SceneInstance.hpp"
@@ -35,7 +36,7 @@ public:
 
 protected:
     static inline Ref<T> instance;
-    static inline bool instanceExisting = false;
+    static inline EngineStatic<bool> instanceExisting{false};
 };
 
 template <class T>

@@ -96,7 +96,7 @@ Task<void> GameLoader::Load(Ref<GameLoader> self) {
         Prefs::SetInt("FirstTimeOpen", 1);
         // At error level on purpose, not as a fault: a first start then shows up wherever only
         // errors are collected.
-        Log::Error("First Open");
+        FG_LOG_ERROR("First Open");
     } else {
         mayAskOpenAd = true;
         if (auto* s = self.Get()) ++s->appOpenRequests;

@@ -200,13 +200,14 @@ void AddressablePooling<T>::InitSet(TemplateSet set) {
 template <class T>
 Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, TemplateSet set) {
     if (destroyed) {
-        Log::Errorf("{}: request for key {} after the pool was destroyed", SimpleTypeName(typeid(*this)), key);
+        FG_LOG_ERROR("{}: request for key {} after the pool was destroyed", SimpleTypeName(typeid(*this)),
+                     key);
         co_return nullptr;
     }
     Init();
     const size_t count = std::min(set.refs->size(), set.status->size());
     if (key < 0 || static_cast<size_t>(key) >= count) {
-        Log::Errorf("{}: no template for key {} (the pool has {})", gameObject().name(), key, count);
+        FG_LOG_ERROR("{}: no template for key {} (the pool has {})", gameObject().name(), key, count);
         co_return nullptr;
     }
     // Only this handle may be read once the wait has begun: the pool may be gone by then.
@@ -230,7 +231,7 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         co_await loaded;
     }
     if (!self) {
-        Log::Warningf("a pool was destroyed while a request for key {} waited; the request is dropped", key);
+        FG_LOG_WARNING("a pool was destroyed while a request for key {} waited; the request is dropped", key);
         co_return nullptr;
     }
     if (handle.Status() == AsyncStatus::Succeeded) {
@@ -241,10 +242,10 @@ Task<std::shared_ptr<const Template>> AddressablePooling<T>::LoadKey(int key, Te
         Assets::Release(handle);
         (**set.ops)[key] = AssetHandle<Template>();
         (*set.status)[key] = kNotLoaded;
-        Log::Errorf("{}: template '{}' for key {} did not load ({}); the next request loads it again",
-                    gameObject().name(), (*set.refs)[key], key, handle.Error());
+        FG_LOG_ERROR("{}: template '{}' for key {} did not load ({}); the next request loads it again",
+                     gameObject().name(), (*set.refs)[key], key, handle.Error());
     } else {
-        Log::Errorf("{}: request for key {} failed: its template did not load", gameObject().name(), key);
+        FG_LOG_ERROR("{}: request for key {} failed: its template did not load", gameObject().name(), key);
     }
     co_return nullptr;
 }
@@ -256,8 +257,8 @@ T* AddressablePooling<T>::MakeCopy(const Template& t) {
         return copy;
     } else {
         if (T* item = copy->GetComponent<T>()) return item;
-        Log::Errorf("{}: template '{}' has no {}; the copy is removed", gameObject().name(), t.key,
-                    SimpleTypeName(typeid(T)));
+        FG_LOG_ERROR("{}: template '{}' has no {}; the copy is removed", gameObject().name(), t.key,
+                     SimpleTypeName(typeid(T)));
         GameObject::Destroy(copy);
         return nullptr;
     }
@@ -306,7 +307,7 @@ bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::
     auto& list = lists[key];
     if (std::find(list.begin(), list.end(), item) != list.end()) {
         if (!quietWhenListed)
-            Log::Warningf("{}: {} is already back in the pool; not listed twice", names.who, go.name());
+            FG_LOG_WARNING("{}: {} is already back in the pool; not listed twice", names.who, go.name());
         return false;
     }
     go.transform().SetParent(&transform());

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -10,6 +11,8 @@
 namespace fg {
 
 namespace {
+
+constexpr LogTag kLogTag{"sound"};
 
 // Holds the source by handle, not the handler by pointer, so a fade that outlives its object
 // (started with Forget) ends quietly instead of touching freed memory.
@@ -71,7 +74,8 @@ void SoundHandler::StopLoop() {
 
 Task<void> SoundHandler::StopLoopFade(float rate) {
     if (!(rate > 0)) {
-        Log::Errorf("{}: SoundHandler fade rate {} never reaches silence; stopping at once", gameObject().name(), rate);
+        FG_LOG_ERROR("{}: SoundHandler fade rate {} never reaches silence; stopping at once",
+                     gameObject().name(), rate);
     }
     return FadeOut(source, rate);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/EngineStatic.hpp"
 #include "engine/core/Object.hpp"
 #include "framework/sound/SoundPrefab.hpp"
 #include "framework/sound/SoundTypes.hpp"
@@ -32,8 +33,8 @@ public:
     std::shared_ptr<const SoundPrefab> soundPrefab;
     /// A music fade is running.
     bool isChanging = false;
-    static inline bool isSFXEnabled = true;
-    static inline bool isMusicEnabled = true;
+    static inline EngineStatic<bool> isSFXEnabled{true};
+    static inline EngineStatic<bool> isMusicEnabled{true};
 
     // ---- effects ----
     /// The effect's clip from the library (nothing when it has none), played as below.

@@ -1,7 +1,7 @@
 #pragma once
 // The clip library: which clip plays for each named effect, interface sound and music category,
 // plus the jingles and coin sounds the screens pick at random. A data asset shared by the sound
-// manager and the screens; FromClipFactory fills one from the game's own synthesizer.
+// manager and the screens; the game fills one from its own synthesizer (game/sound/SoundLibrary).
 #include <memory>
 #include <vector>
 
@@ -10,7 +10,6 @@
 namespace fg {
 
 class AudioClip;
-class ClipFactory;
 
 using ClipRef = std::shared_ptr<const AudioClip>;
 
@@ -57,13 +56,6 @@ public:
     ClipRef GetCoinClip() const;
     ClipRef GetNormalAttackClip() const;
     ClipRef GetManHitClip() const;
-
-    /// The game's library, every clip synthesized with the seed and rate of `factory` the first
-    /// time it is played or made ahead (AudioClip::MakeDeferredAhead); nothing is synthesized
-    /// here and `factory` need not outlive the library. The ten effects and the interface pop under their own names, the coin sound and
-    /// the jingles, every track of each music category; the attack and hit-voice arrays, which
-    /// have no sounds of their own, reuse `atttackSFX` and `hitSFX`. Main thread.
-    static std::shared_ptr<SoundPrefab> FromClipFactory(ClipFactory& factory);
 };
 
 }  // namespace fg

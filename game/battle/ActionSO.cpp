@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/TrackEntry.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -12,7 +13,10 @@
 #include "game/battle/Creature.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"battle"};
 
 // The routine holds its action, so a holder replaced while it runs cannot free the action
 // under it; it is bound to the unit's object, so the unit outlives it.
@@ -100,8 +104,8 @@ void ActionSO::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, const Skel
 std::shared_ptr<const ComboHit> ActionSO::HitForEvent(int value) const {
     size_t index = value >= 1 ? static_cast<size_t>(value - 1) : 0;
     if (value < 0 || index >= hits.size() || !hits[index]) {
-        Log::Warningf("attack event value {} selects no hit of the {} the action has; the event is ignored",
-                      value, hits.size());
+        FG_LOG_WARNING("attack event value {} selects no hit of the {} the action has; the event is ignored",
+                       value, hits.size());
         return nullptr;
     }
     return hits[index];

@@ -1,25 +1,25 @@
 #include "game/battle/AnimControl.hpp"
 
 #include "engine/animation/SkeletonAnimation.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
 
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
+
 void AnimControl::SetSkin(bool isEnemy) {
-    if (!anim) {
-        Log::Errorf("{}: AnimControl has no skeleton", gameObject().name());
-        return;
-    }
+    FG_FAIL_IF(!anim, "{}: AnimControl has no skeleton", gameObject().name());
     anim->SetSkin(isEnemy ? "enemy" : "ally");
     anim->Initialize(true);
 }
 
 std::shared_ptr<TrackEntry> AnimControl::Anim(const std::string& animName, bool isLoop, int trackIndex) {
-    if (!anim) {
-        Log::Errorf("{}: AnimControl has no skeleton to play '{}'", gameObject().name(), animName);
-        return nullptr;
-    }
+    FG_FAIL_IF_RETURN(!anim, nullptr, "{}: AnimControl has no skeleton to play '{}'", gameObject().name(),
+                      animName);
     return anim->state().SetAnimation(trackIndex, animName, isLoop);
 }
 

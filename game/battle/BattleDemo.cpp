@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -14,6 +15,10 @@
 #include "game/core/GameController.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 Vec2 BattleDemo::Slot(int i, bool enemy) const {
     const int col = i % columns, row = i / columns;
@@ -61,7 +66,7 @@ Task<void> BattleDemo::Run() {
     for (int n = 0; n < total; ++n) {
         Creature* c = (*arrived)[static_cast<size_t>(n)];
         if (!c) {
-            Log::Error("battle demo: a creature template is not a creature");
+            FG_LOG_ERROR("battle demo: a creature template is not a creature");
             continue;
         }
         const bool isEnemy = n >= perSide;

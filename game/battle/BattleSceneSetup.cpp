@@ -40,10 +40,9 @@ BattleSceneSetup::Teams BattleSceneSetup::Build() {
         effects->prefabRefs.push_back(BattleTemplates::EffectKey(e));
     effects->label = kEffectLabel;
 
-    auto* barsObj = GameObject::Create("HealthBarSpawner");
-    barsObj->SetActive(false);
-    barsObj->AddComponent<HealthBarSpawner>()->healthBarTemp = BattleTemplates::HealthBar();
-    barsObj->SetActive(true);
+    GameObject::Create("HealthBarSpawner")->AddConfiguredComponent<HealthBarSpawner>([](HealthBarSpawner& s) {
+        s.healthBarTemp = BattleTemplates::HealthBar();
+    });
 
     auto* player = GameObject::Create("PlayerController")->AddComponent<PlayerController>();
     player->healBarColor = Color::Rgb(96, 214, 86);

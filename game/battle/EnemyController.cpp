@@ -2,17 +2,23 @@
 
 #include <memory>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/LevelDataSO.hpp"
 #include "game/data/ObjectStatSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 void EnemyController::Awake() {
     ClaimSceneInstance(instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
@@ -47,8 +53,8 @@ Task<void> EnemyController::SpawnLevel() {
     auto stats = sheet ? sheet->objectStats() : nullptr;
     UnitAddressable* pool = UnitAddressable::instance.Get();
     if (!levels || levels->levelDatas.empty() || !pool) {
-        Log::Errorf("enemy set-up: {}; the level has no enemies",
-                    !pool ? "no battle-unit pool" : "no level layouts");
+        FG_LOG_ERROR("enemy set-up: {}; the level has no enemies",
+                     !pool ? "no battle-unit pool" : "no level layouts");
         isReady = true;
         co_return;
     }
@@ -56,8 +62,8 @@ Task<void> EnemyController::SpawnLevel() {
     const int level = gc ? gc->currentLevel : 1;
     size_t index = level >= 1 ? static_cast<size_t>(level - 1) : 0;
     if (index >= levels->levelDatas.size()) {
-        Log::Warningf("enemy set-up: level {} is past the last layout; the last layout ({}) is used", level,
-                      levels->levelDatas.size());
+        FG_LOG_WARNING("enemy set-up: level {} is past the last layout; the last layout ({}) is used", level,
+                       levels->levelDatas.size());
         index = levels->levelDatas.size() - 1;
     }
     // A copy: the layout list may be replaced while the creatures are on their way.
@@ -69,7 +75,7 @@ Task<void> EnemyController::SpawnLevel() {
     const size_t templates = pool->prefabRefs.size();
     for (const SpawnerData& s : layout.spawnerDatas) {
         if (s.id < 0 || static_cast<size_t>(s.id) >= statRows || static_cast<size_t>(s.id) >= templates) {
-            Log::Errorf(
+            FG_LOG_ERROR(
                 "enemy set-up: level {} names unit id {}, which has no stats row or template; skipped", level,
                 s.id);
             continue;
@@ -80,7 +86,7 @@ Task<void> EnemyController::SpawnLevel() {
         isReady = true;
         co_return;
     }
-    const uint32_t match = GameController::CurrentMatch();
+    const MatchTicket match = MatchTicket::Now();
     auto arrived = std::make_shared<size_t>(0);
     const size_t expected = spawners.size();
     auto countOne = [self, run, arrived, expected] {
@@ -90,15 +96,12 @@ Task<void> EnemyController::SpawnLevel() {
     };
     for (const SpawnerData& s : spawners) {
         pool->GetFor(
-            s.id,
-            [self, run, match] {
-                return self && self->setUpCount == run && match == GameController::CurrentMatch();
-            },
+            s.id, [self, run, match] { return self && self->setUpCount == run && match.IsCurrent(); },
             [self, s, countOne](PooledCreature* item) {
                 EnemyController* team = self.Get();
                 auto* creature = dynamic_cast<Creature*>(item);
                 if (!creature) {
-                    Log::Errorf("enemy set-up: the template of unit id {} is not a creature", s.id);
+                    FG_LOG_ERROR("enemy set-up: the template of unit id {} is not a creature", s.id);
                     countOne();
                     return;
                 }
@@ -113,7 +116,7 @@ Task<void> EnemyController::SpawnLevel() {
                 countOne();
             },
             [s, countOne] {
-                Log::Errorf(
+                FG_LOG_ERROR(
                     "enemy set-up: the creature of unit id {} did not arrive; the level goes on without it",
                     s.id);
                 countOne();

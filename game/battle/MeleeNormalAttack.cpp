@@ -7,7 +7,7 @@
 #include "framework/sound/SoundManager.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/Creature.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 
 namespace fg {
 namespace {
@@ -33,11 +33,10 @@ void MeleeNormalAttack::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, c
                                                        TypeAttack::normal, AttackElement::none, 0);
     EffectAddressable* effects = EffectAddressable::Instance.Get();
     if (!effects) return;
-    const uint32_t match = GameController::CurrentMatch();
+    const MatchTicket match = MatchTicket::Now();
     Ref<Creature> self(unit);
     effects->GetFor(
-        kMeleeHitEffectBase + unit->id,
-        [self, match] { return self && match == GameController::CurrentMatch(); },
+        kMeleeHitEffectBase + unit->id, [self, match] { return self && match.IsCurrent(); },
         [self](PooledEffect* item) {
             auto* fx = dynamic_cast<EffectAbstract*>(item);
             Creature* c = self.Get();

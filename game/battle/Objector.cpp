@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/battle/EffectAbstract.hpp"
 #include "framework/pool/EffectAddressable.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/ObjectStat.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"battle"};
 
 constexpr int kDamageNumberEffect = 0;
 
@@ -39,7 +43,7 @@ void Objector::VisualHit(int finalDmg, Transform* /*hitTrans*/, bool isCrit) {
 
 void Objector::Dead() {
     if (isDead) return;
-    Log::Error("dead");
+    FG_LOG_ERROR("dead");
     isDead = true;
     OnDead();
 }
@@ -72,25 +76,18 @@ void Objector::ListenHp(std::function<void(HealthBarTarget&)> listener) {
 
 void Objector::ShowDamageNumber(int finalDmg, bool isCrit, float height, const Color* color) {
     EffectAddressable* pool = EffectAddressable::Instance.Get();
-    if (!pool) {
-        Log::Errorf("{}: no effect pool for the damage number", gameObject().name());
-        return;
-    }
+    FG_FAIL_IF(!pool, "{}: no effect pool for the damage number", gameObject().name());
     // The colour is the side's at the hit; the place is the unit's when the number arrives.
     const bool colored = color != nullptr;
     const Color c = colored ? *color : Color::White();
-    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = GameController::CurrentMatch(),
-                                    finalDmg, isCrit, height, colored, c](PooledEffect* item) {
+    pool->Get(kDamageNumberEffect, [self = Ref<Objector>(this), match = MatchTicket::Now(), finalDmg, isCrit,
+                                    height, colored, c](PooledEffect* item) {
         // A number for a unit that left play (its board unit went, or an earlier match) is not
         // shown; a dying unit's is.
         Objector* unit = self.Get();
-        if (!unit || !unit->gameObject().activeInHierarchy() || match != GameController::CurrentMatch())
-            return;
+        if (!unit || !unit->gameObject().activeInHierarchy() || !match.IsCurrent()) return;
         auto* number = dynamic_cast<EffectAbstract*>(item);
-        if (!number) {
-            Log::Error("the damage number template is not an effect");
-            return;
-        }
+        FG_FAIL_IF(!number, "the damage number template is not an effect");
         if (colored) number->SetColor(c);
         number->Active(unit->transform().position() + Vec3{0, height, 0}, finalDmg, isCrit);
     });

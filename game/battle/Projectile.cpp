@@ -1,5 +1,6 @@
 #include "game/battle/Projectile.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -13,9 +14,14 @@
 #include "game/battle/ComboHit.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 #include "game/data/ConfigSO.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"battle"};
+}  // namespace
 
 void Projectile::Awake() {
     if (!rb) rb = gameObject().GetComponent<Rigidbody2D>();
@@ -60,7 +66,7 @@ void Projectile::Deactive() {
     if (ProjectileAddressable* pool = ProjectileAddressable::instance.Get())
         pool->Recal(this);
     else
-        Log::Errorf("{}: no projectile pool to go back to", gameObject().name());
+        FG_LOG_ERROR("{}: no projectile pool to go back to", gameObject().name());
     gameObject().SetActive(false);
 }
 
@@ -74,10 +80,10 @@ void Projectile::OnHit(Collider2D& other) {
     if (!target || !shooter || target->teamController == shooter->teamController) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::throwHitSFX, 1, 0);
     if (EffectAddressable* effects = EffectAddressable::Instance.Get()) {
-        const uint32_t match = GameController::CurrentMatch();
+        const MatchTicket match = MatchTicket::Now();
         Ref<Projectile> self(this);
         effects->GetFor(
-            idImpactFx, [match] { return match == GameController::CurrentMatch(); },
+            idImpactFx, [match] { return match.IsCurrent(); },
             [self](PooledEffect* item) {
                 auto* fx = dynamic_cast<EffectAbstract*>(item);
                 if (fx && self) fx->Active(self->transform().position());

@@ -10,7 +10,7 @@
 #include "game/battle/Creature.hpp"
 #include "game/battle/Movement.hpp"
 #include "game/battle/Projectile.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 
 namespace fg {
 namespace {
@@ -45,7 +45,7 @@ void RangeNormalAttack::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, c
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::throwSFX, 0.6f, 0);
     ProjectileAddressable* pool = ProjectileAddressable::instance.Get();
     if (!pool) return;
-    const uint32_t match = GameController::CurrentMatch();
+    const MatchTicket match = MatchTicket::Now();
     Ref<Creature> self(creature);
     // A shot that arrives for a unit that died, left, lost its target or fought an earlier
     // match goes straight back to the pool.
@@ -53,8 +53,7 @@ void RangeNormalAttack::AnimationState_AttackEvent(TrackEntry& /*trackEntry*/, c
         projectileID,
         [self, match] {
             Creature* c = self.Get();
-            return c && !c->isDead && c->gameObject().activeInHierarchy() && c->target &&
-                   match == GameController::CurrentMatch();
+            return c && !c->isDead && c->gameObject().activeInHierarchy() && c->target && match.IsCurrent();
         },
         [self, record](PooledProjectile* item) {
             auto* shot = dynamic_cast<Projectile*>(item);

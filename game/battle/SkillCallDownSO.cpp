@@ -11,7 +11,7 @@
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/battle/SkillLevel.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 
 namespace fg {
 namespace {
@@ -41,7 +41,7 @@ Task<void> SkillCallDownSO::DoAction(Ref<PlayerController> team) {
     TeamController* enemies = player->other.Get();
     if (!enemies) co_return;
     EffectAddressable* effects = EffectAddressable::Instance.Get();
-    const uint32_t match = GameController::CurrentMatch();
+    const MatchTicket match = MatchTicket::Now();
     // A copy: a hit that kills may change the list while we walk it.
     const std::vector<Ref<Creature>> listed = enemies->armyLists;
     for (const Ref<Creature>& ref : listed) {
@@ -50,7 +50,7 @@ Task<void> SkillCallDownSO::DoAction(Ref<PlayerController> team) {
         if (effects) {
             const Vec3 at = enemy->transform().position();
             effects->GetFor(
-                BattleTemplates::kCallDown, [match] { return match == GameController::CurrentMatch(); },
+                BattleTemplates::kCallDown, [match] { return match.IsCurrent(); },
                 [at](PooledEffect* item) {
                     if (auto* fx = dynamic_cast<EffectAbstract*>(item)) fx->Active(at);
                 });

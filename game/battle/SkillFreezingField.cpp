@@ -11,7 +11,7 @@
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/battle/SkillLevel.hpp"
-#include "game/core/GameController.hpp"
+#include "game/core/MatchTicket.hpp"
 
 namespace fg {
 namespace {
@@ -38,9 +38,9 @@ Task<void> SkillFreezingField::DoAction(Ref<PlayerController> team) {
     PlayerController* player = team.Get();
     if (player) {
         if (EffectAddressable* effects = EffectAddressable::Instance.Get()) {
-            const uint32_t match = GameController::CurrentMatch();
+            const MatchTicket match = MatchTicket::Now();
             effects->GetFor(
-                BattleTemplates::kFreezingField, [match] { return match == GameController::CurrentMatch(); },
+                BattleTemplates::kFreezingField, [match] { return match.IsCurrent(); },
                 [](PooledEffect* item) {
                     if (auto* fx = dynamic_cast<EffectAbstract*>(item)) fx->Active();
                 });

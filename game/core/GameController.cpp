@@ -84,9 +84,13 @@ void GameController::OnDestroy() {
     appOpenClosed.Disconnect();
 }
 
-uint32_t GameController::CurrentMatch() {
-    GameController* gc = instance.Get();
-    return gc ? gc->matchToken : 0;
+MatchTicket MatchTicket::Now() {
+    GameController* gc = GameController::instance.Get();
+    return MatchTicket(gc ? gc->matchToken : 0);
+}
+
+bool MatchTicket::IsCurrent() const {
+    return match == Now().match;
 }
 
 bool GameController::IsPlaying() {
@@ -191,15 +195,15 @@ void GameController::Play() {
     if (SoundManager* sound = SoundManager::Instance())
         if (sound->soundPrefab) sound->ChangeMusic(sound->soundPrefab->GetMusicClip(Music::battle), 0.85f);
     if (GameObject* coins = coinPanelObj.Get()) coins->SetActive(false);
-    StartRoutine(PlayRoutine(matchToken));
+    StartRoutine(PlayRoutine(MatchTicket::Now()));
 }
 
-Task<void> GameController::PlayRoutine(uint32_t match) {
+Task<void> GameController::PlayRoutine(MatchTicket match) {
     Ref<GameController> self(this);
     auto wait = Delay(1.0, DelayType::Realtime);
     co_await wait;
     if (!self) co_return;
-    if (self->matchToken != match) {
+    if (!match.IsCurrent()) {
         // The player went home during the wait; the battle of that match never starts.
         Log::Info("match: the battle was left before it began");
         co_return;
@@ -218,7 +222,7 @@ void GameController::Win() {
     finishedMatch = matchToken;
     if (FirebaseManager* fb = FirebaseManager::instance.Get())
         fb->LogEventLevelComplete(currentLevel, SecondsInScene(), false);
-    StartRoutine(FinishRoutine(matchToken, true));
+    StartRoutine(FinishRoutine(MatchTicket::Now(), true));
 }
 
 void GameController::Lose() {
@@ -226,10 +230,10 @@ void GameController::Lose() {
     finishedMatch = matchToken;
     if (FirebaseManager* fb = FirebaseManager::instance.Get())
         fb->LogEventLevelComplete(currentLevel, SecondsInScene(), true);
-    StartRoutine(FinishRoutine(matchToken, false));
+    StartRoutine(FinishRoutine(MatchTicket::Now(), false));
 }
 
-Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
+Task<void> GameController::FinishRoutine(MatchTicket match, bool won) {
     Ref<GameController> self(this);
     SoundManager* sound = SoundManager::Instance();
     if (sound) won ? sound->PlayWinSfx() : sound->PlayLoseSfx();
@@ -259,7 +263,7 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
                coinEarn);
     auto wait = Delay(1.0);
     co_await wait;
-    if (!self || self->matchToken != match) co_return;
+    if (!self || !match.IsCurrent()) co_return;
     if (ResultPanel* result = ResultPanel::instance.Get())
         result->SetUp(won);
     else

@@ -5,11 +5,11 @@
 // afterwards. It also holds the tutorial slot. The loading sequence waits for its instance before
 // it reports the game's opening.
 //
-// Waits that come back late. `matchToken` names the current match: Clear advances it, so whatever
-// a wait brings back for an earlier match (Play's one-second wait, the result screen's delay, a
-// projectile, a damage number, an effect) can tell it is too late. Only one set-up runs at a
-// time; a set-up asked for while one runs is refused and logged, and the screens ignore the
-// presses that would start one (IsSettingUp).
+// Waits that come back late hold a MatchTicket (game/core/MatchTicket.hpp): Clear advances
+// `matchToken`, so whatever a wait brings back for an earlier match (Play's one-second wait, the
+// result screen's delay, a projectile, a damage number, an effect) can tell it is too late. Only one set-up
+// runs at a time; a set-up asked for while one runs is refused and logged, and the screens ignore the presses
+// that would start one (IsSettingUp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/core/Signal.hpp"
 #include "engine/core/Task.hpp"
 #include "engine/core/Vec.hpp"
+#include "game/core/MatchTicket.hpp"
 
 namespace fg {
 
@@ -100,16 +101,14 @@ public:
     /// The coins a win at `level` pays, from the design data, with the level clamped to the list.
     int CoinRewardFor(int level);
 
-    /// The current match, or 0 without a match controller.
-    static uint32_t CurrentMatch();
     /// Whether a battle runs.
     static bool IsPlaying();
     /// Whether the pointer is over any UI element that takes it (the board's press guard).
     static bool IsPointerOverUIObject();
 
 private:
-    Task<void> PlayRoutine(uint32_t match);
-    Task<void> FinishRoutine(uint32_t match, bool won);
+    Task<void> PlayRoutine(MatchTicket match);
+    Task<void> FinishRoutine(MatchTicket match, bool won);
     void SetLoadingVisible(bool visible);
     /// Seconds of game time since the home scene was built.
     float SecondsInScene() const;

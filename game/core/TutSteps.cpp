@@ -1,5 +1,6 @@
 #include "game/core/TutSteps.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/UIButton.hpp"
@@ -8,6 +9,10 @@
 #include "game/ui/HomePanel.hpp"
 
 namespace fg::tut {
+
+namespace {
+constexpr LogTag kLogTag{"match"};
+}  // namespace
 
 void SetShown(const Ref<GameObject>& obj, bool shown) {
     if (GameObject* go = obj.Get()) go->SetActive(shown);
@@ -36,7 +41,7 @@ void LaterStep(HomePanel& home, int i, const char* finishLine) {
         if (UIButton* b = home.buyMeleeBtn.Get()) b->gameObject().SetActive(true);
         if (UIButton* b = home.buyRangeBtn.Get()) b->gameObject().SetActive(true);
         if (GameController* gc = GameController::instance.Get()) gc->actionOnTut = nullptr;
-        Log::Error(finishLine);
+        FG_LOG_ERROR("{}", finishLine);
     }
 }
 

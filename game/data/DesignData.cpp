@@ -9,10 +9,8 @@
 
 namespace fg {
 namespace {
-constexpr LogTag kLogTag{"data"};
-}  // namespace
 
-namespace {
+constexpr LogTag kLogTag{"data"};
 
 std::optional<nlohmann::json> ReadJson(const std::string& file) {
     std::string path = DesignData::Folder() + "/" + file;
@@ -60,8 +58,7 @@ std::shared_ptr<GameDataConfigSO> DesignData::Load() {
     const auto& levels = holder->levelData->levelDatas;
     for (size_t i = 0; i < levels.size(); ++i) {
         std::string error;
-        if (!LevelDataSO::CheckLevel(levels[i], error))
-            Log::Errorf("design data: built-in level {}: {}", i + 1, error);
+        if (!LevelDataSO::CheckLevel(levels[i], error)) FG_LOG_ERROR("built-in level {}: {}", i + 1, error);
     }
     return holder;
 }

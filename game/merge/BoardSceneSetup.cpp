@@ -74,10 +74,10 @@ MergeController* BoardSceneSetup::Build() {
     }
 
     auto* boardObj = GameObject::Create("MergeController");
-    boardObj->SetActive(false);
-    auto* board = boardObj->AddComponent<MergeController>();
-    board->tileSize = kTileSize;
-    board->startPosition = kStartPosition;
+    auto* board = boardObj->AddConfiguredComponent<MergeController>([](MergeController& b) {
+        b.tileSize = kTileSize;
+        b.startPosition = kStartPosition;
+    });
     const Vec2 boardSize{kTileSize.x * static_cast<float>(board->cols),
                          kTileSize.y * static_cast<float>(board->rows)};
     const Vec3 centre = kStartPosition + Vec3{boardSize.x / 2, boardSize.y / 2, 0};
@@ -98,10 +98,9 @@ MergeController* BoardSceneSetup::Build() {
 
     auto* tickObj = GameObject::Create("TileTick", boardObj);
     auto* tick = tickObj->AddComponent<TileTick>();
-    tick->sr = AddSprite(tickObj, "tile", {kTileSize.x, kTileSize.y}, kMarkerOrder);
+    tick->sr = AddSprite(tickObj, "tile_marker", {kTileSize.x, kTileSize.y}, kMarkerOrder);
     tickObj->SetActive(false);
     board->tileTick = tick;
-    boardObj->SetActive(true);
     return board;
 }
 

@@ -1,10 +1,13 @@
 #include "game/merge/Mergable.hpp"
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "game/battle/BattleTemplates.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/core/GameController.hpp"
@@ -12,6 +15,10 @@
 #include "game/merge/MergeController.hpp"
 
 namespace fg {
+
+namespace {
+constexpr LogTag kLogTag{"board"};
+}  // namespace
 
 void Mergable::OnMerge(Mergable* m, std::function<void()> action) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::mergeSfx, 1, 0);
@@ -22,7 +29,7 @@ void Mergable::OnMerge(Mergable* m, std::function<void()> action) {
 Task<void> Mergable::Merge(Mergable* toM) {
     MergeController* board = MergeController::instance.Get();
     if (!board) {
-        Log::Error("board: a merge without a board");
+        FG_LOG_ERROR("a merge without a board");
         co_return;
     }
     Task<void> merging = board->MergeUnits(this, toM);
@@ -51,7 +58,7 @@ void ReturnCreature(PooledCreature* pooled) {
 Task<void> Mergable::SetUp() {
     UnitAddressable* pool = UnitAddressable::instance.Get();
     if (!pool) {
-        Log::Errorf("board: no battle-unit pool; {} stands without a creature", gameObject().name());
+        FG_LOG_ERROR("no battle-unit pool; {} stands without a creature", gameObject().name());
         co_return;
     }
     Ref<Mergable> self(this);
@@ -65,13 +72,13 @@ Task<void> Mergable::SetUp() {
     }
     auto* c = dynamic_cast<Creature*>(got);
     if (!c) {
-        Log::Errorf("board: the creature template of kind {} carries no creature",
-                    UnitKindIndex(value, type));
+        FG_LOG_ERROR("the creature template of kind {} carries no creature", UnitKindIndex(value, type));
         ReturnCreature(got);
         co_return;
     }
     c->transform().SetLocalScale({1, 1, 0});
     creature = c;
+    Lift(false);
     if (PlayerController* team = PlayerController::instance.Get()) team->Register(c);
     const GameController* gc = GameController::instance.Get();
     const Vec2 offset = gc && gc->configSO ? gc->configSO->unitOffset : Vec2{};
@@ -80,7 +87,7 @@ Task<void> Mergable::SetUp() {
 
 void Mergable::Deactive() {
     if (!onBoard) {
-        Log::Warningf("board: {} is not on the board; it is not taken off again", gameObject().name());
+        FG_LOG_WARNING("{} is not on the board; it is not taken off again", gameObject().name());
         return;
     }
     if (MergeController* board = MergeController::instance.Get()) board->RemoveFromBoard(this);
@@ -95,7 +102,7 @@ void Mergable::Deactive() {
     if (MergableAddressable* pool = MergableAddressable::instance.Get()) {
         pool->Recal(this);
     } else {
-        Log::Errorf("board: no board-unit pool to take {} back; it is removed", gameObject().name());
+        FG_LOG_ERROR("no board-unit pool to take {} back; it is removed", gameObject().name());
         GameObject::Destroy(&gameObject());
     }
 }
@@ -114,6 +121,12 @@ void Mergable::ActiveCanMerge() {
 
 void Mergable::DeactiveCanMergable() {
     if (GameObject* fx = mergeEffectObj.Get()) fx->SetActive(false);
+}
+
+void Mergable::Lift(bool up) {
+    Creature* c = creature.Get();
+    SpriteRenderer* picture = c ? c->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (picture) picture->sortingOrder = up ? BattleTemplates::kLiftedUnitOrder : BattleTemplates::kUnitOrder;
 }
 
 MergableData Mergable::GetData() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
@@ -21,6 +22,8 @@
 namespace fg {
 
 namespace {
+
+constexpr LogTag kLogTag{"board"};
 
 // The wall-clock pause before a rebuild reads the saved board.
 constexpr double kRebuildDelaySeconds = 0.2;
@@ -51,116 +54,12 @@ void MergeController::Start() {
         grantConnection = save->grantUnits.Connect(
             [this](const PackReward::RewardList& units) { Forget(AddMergable(units)); });
     } else {
-        Log::Warning("board: no save manager; claimed unit rewards cannot reach the board");
+        FG_LOG_WARNING("no save manager; claimed unit rewards cannot reach the board");
     }
 }
 
 void MergeController::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
-}
-
-void MergeController::BuildGrid() {
-    rows = std::max(rows, 1);
-    cols = std::max(cols, 1);
-    tables.assign(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(cols), -1));
-    // Reservations outlive a rebuild: a placement of the past generation that is still on its
-    // way gives its cell back when it arrives.
-    if (reservedTiles.size() != static_cast<size_t>(rows * cols))
-        reservedTiles.assign(static_cast<size_t>(rows * cols), 0);
-    heldTiles.clear();
-}
-
-// ---- grid -----------------------------------------------------------------------------------
-
-Vec3 MergeController::CalculatePosition(int r, int c) const {
-    return {startPosition.x + (static_cast<float>(c) + 0.5f) * tileSize.x,
-            startPosition.y + (static_cast<float>(r) + 0.5f) * tileSize.y, startPosition.z};
-}
-
-int MergeController::TableAt(int r, int c) const {
-    if (r < 0 || c < 0 || static_cast<size_t>(r) >= tables.size() ||
-        static_cast<size_t>(c) >= tables[r].size())
-        return -1;
-    return tables[r][c];
-}
-
-void MergeController::GetCoordinatesByPosition(Vec3 position, int& r, int& c, int& valueHit) const {
-    r = c = valueHit = -1;
-    const float dx = position.x - startPosition.x;
-    const float dy = position.y - startPosition.y;
-    if (!(dx >= 0) || !(dy >= 0) || !(tileSize.x > 0) || !(tileSize.y > 0)) return;
-    const float fr = dy / tileSize.y;
-    const float fc = dx / tileSize.x;
-    // Compared as floats first: a point far away must not overflow the conversion.
-    if (fr >= static_cast<float>(rows) || fc >= static_cast<float>(cols)) return;
-    r = static_cast<int>(fr);
-    c = static_cast<int>(fc);
-    valueHit = TableAt(r, c);
-}
-
-void MergeController::GetCoordinatesByPositionMove(Vec3 position, int& r, int& c, int& valueHit) const {
-    const float sy = tileSize.y > 0 ? tileSize.y : 1;
-    const float sx = tileSize.x > 0 ? tileSize.x : 1;
-    float fr = (position.y - startPosition.y) / sy;
-    float fc = (position.x - startPosition.x) / sx;
-    if (std::isnan(fr)) fr = 0;
-    if (std::isnan(fc)) fc = 0;
-    r = static_cast<int>(std::clamp(fr, 0.0f, static_cast<float>(rows - 1)));
-    c = static_cast<int>(std::clamp(fc, 0.0f, static_cast<float>(cols - 1)));
-    valueHit = TableAt(r, c);
-}
-
-Mergable* MergeController::GetMergable(int r, int c) const {
-    for (const Ref<Mergable>& ref : listMergeAbles) {
-        Mergable* m = ref.Get();
-        if (m && m->row == r && m->col == c) return m;
-    }
-    return nullptr;
-}
-
-bool MergeController::IsTileReserved(int r, int c) const {
-    return IsInside(r, c) && reservedTiles[static_cast<size_t>(r * cols + c)] > 0;
-}
-
-bool MergeController::IsTileTaken(int r, int c) const {
-    if (!IsInside(r, c)) return true;
-    if (TableAt(r, c) != -1 || IsTileReserved(r, c)) return true;
-    return std::find(heldTiles.begin(), heldTiles.end(), std::make_pair(r, c)) != heldTiles.end();
-}
-
-void MergeController::GetEmptySlotCoord(int& r, int& c) const {
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            if (!IsTileTaken(i, j)) {
-                r = i;
-                c = j;
-                return;
-            }
-    r = c = -1;
-}
-
-bool MergeController::IsAnySlot() const {
-    // Units are counted, as the buy buttons expect; a cell kept for a unit on its way (or for a
-    // saved unit that did not load) counts as a unit.
-    size_t taken = listMergeAbles.size();
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
-            if (TableAt(i, j) == -1 && IsTileTaken(i, j)) ++taken;
-    return taken < static_cast<size_t>(rows * cols);
-}
-
-void MergeController::ReserveTile(int r, int c) {
-    if (IsInside(r, c)) ++reservedTiles[static_cast<size_t>(r * cols + c)];
-}
-
-void MergeController::ReleaseTile(int r, int c) {
-    if (!IsInside(r, c)) return;
-    int& n = reservedTiles[static_cast<size_t>(r * cols + c)];
-    if (n > 0) --n;
-}
-
-void MergeController::HoldTile(int r, int c) {
-    if (IsInside(r, c)) heldTiles.emplace_back(r, c);
 }
 
 // ---- switching and highlights ---------------------------------------------------------------
@@ -226,6 +125,7 @@ void MergeController::PointerStep() {
             mergable = m;
             otherM.Reset();
             if (m) {
+                m->Lift(true);
                 if (TileTick* t = tileTick.Get()) {
                     t->SetPosition(m->transform().position());
                     t->Active();
@@ -262,6 +162,7 @@ void MergeController::ReleaseStep() {
     if (isDragging) {
         isDragging = false;
         Mergable* m = mergable.Get();
+        if (m) m->Lift(false);
         TileTick* t = tileTick.Get();
         if (m && m->IsOnBoard() && t) {
             switch (t->state) {
@@ -311,6 +212,7 @@ void MergeController::ReleaseStep() {
 }
 
 void MergeController::CancelDrag() {
+    if (Mergable* m = mergable.Get()) m->Lift(false);
     if (Mergable* m = mergable.Get(); m && m->IsOnBoard()) m->SetPosition(CalculatePosition(m->row, m->col));
     if (TileTick* t = tileTick.Get()) t->Deactive();
     isClick = false;
@@ -352,21 +254,15 @@ void MergeController::MoveUnit(Mergable* m, int r, int c) {
 }
 
 void MergeController::ChangePosition(Mergable* m, int toR, int toC) {
-    if (!m || !m->IsOnBoard()) {
-        Log::Error("board: ChangePosition of a unit that is not on the board");
-        return;
-    }
-    if (!IsInside(toR, toC)) {
-        Log::Errorf("board: ChangePosition to ({}, {}), which is not a cell of the board", toR, toC);
-        return;
-    }
+    FG_FAIL_IF(!m || !m->IsOnBoard(), "ChangePosition of a unit that is not on the board");
+    FG_FAIL_IF(!IsInside(toR, toC), "ChangePosition to ({}, {}), which is not a cell of the board", toR, toC);
     if (m->row == toR && m->col == toC) return;
     if (Mergable* o = GetMergable(toR, toC)) {
         SwapUnits(m, o);
         return;
     }
     if (IsTileTaken(toR, toC)) {
-        Log::Warningf("board: ({}, {}) is kept for a unit on its way; the unit stays where it is", toR, toC);
+        FG_LOG_WARNING("({}, {}) is kept for a unit on its way; the unit stays where it is", toR, toC);
         return;
     }
     MoveUnit(m, toR, toC);
@@ -386,12 +282,11 @@ void MergeController::SortForTut() {
 bool MergeController::InsertMergable(Mergable* m) {
     if (!m) return false;
     if (!IsInside(m->row, m->col)) {
-        Log::Errorf("board: a unit for ({}, {}), which is not a cell of the board; not put there", m->row,
-                    m->col);
+        FG_LOG_ERROR("a unit for ({}, {}), which is not a cell of the board; not put there", m->row, m->col);
         return false;
     }
     if (TableAt(m->row, m->col) != -1) {
-        Log::Errorf("board: ({}, {}) already holds a unit; a second one is not put there", m->row, m->col);
+        FG_LOG_ERROR("({}, {}) already holds a unit; a second one is not put there", m->row, m->col);
         return false;
     }
     m->transform().SetParent(&transform());
@@ -426,7 +321,7 @@ Task<MergeController::PlaceResult> MergeController::Place(int level, TypeAttack 
     Ref<MergeController> self(this);
     MergableAddressable* pool = MergableAddressable::instance.Get();
     if (!pool) {
-        Log::Errorf("board: no board-unit pool; the unit for ({}, {}) is not made", r, c);
+        FG_LOG_ERROR("no board-unit pool; the unit for ({}, {}) is not made", r, c);
         ReleaseTile(r, c);
         co_return PlaceResult::Failed;
     }
@@ -438,15 +333,14 @@ Task<MergeController::PlaceResult> MergeController::Place(int level, TypeAttack 
     ReleaseTile(r, c);
     if (!got) {
         // The pool has logged why; the saved unit or grant stays where it is.
-        Log::Errorf("board: no unit of level {} ({}) could be made for ({}, {})", level,
-                    kind == TypeAttack::normal ? "melee" : "ranged", r, c);
+        FG_LOG_ERROR("no unit of level {} ({}) could be made for ({}, {})", level,
+                     kind == TypeAttack::normal ? "melee" : "ranged", r, c);
         co_return PlaceResult::Failed;
     }
     Mergable* m = dynamic_cast<Mergable*>(got);
     if (!m || m->value != level || m->type != kind) {
-        Log::Errorf(
-            "board: the template of level {} kind {} does not carry a board unit of that level and kind",
-            level, static_cast<int>(kind));
+        FG_LOG_ERROR("the template of level {} kind {} does not carry a board unit of that level and kind",
+                     level, static_cast<int>(kind));
         ReturnToPool(got);
         co_return PlaceResult::Failed;
     }
@@ -470,12 +364,12 @@ Task<MergeController::PlaceResult> MergeController::Place(int level, TypeAttack 
 
 Task<void> MergeController::SpawnMergable(int index, TypeAttack t, int r, int c) {
     if (!IsInside(r, c)) {
-        Log::Errorf("board: SpawnMergable on ({}, {}), which is not a cell of the board", r, c);
+        FG_LOG_ERROR("SpawnMergable on ({}, {}), which is not a cell of the board", r, c);
         co_return;
     }
     if (!IsTileReserved(r, c)) {
         if (IsTileTaken(r, c)) {
-            Log::Errorf("board: SpawnMergable on ({}, {}), which is taken", r, c);
+            FG_LOG_ERROR("SpawnMergable on ({}, {}), which is taken", r, c);
             co_return;
         }
         ReserveTile(r, c);
@@ -525,7 +419,7 @@ Task<void> MergeController::Init() {
     if (SaveManager* save = SaveManager::instance.Get()) {
         records = save->listMergables;
     } else {
-        Log::Error("board: no save manager; the board starts empty");
+        FG_LOG_ERROR("no save manager; the board starts empty");
     }
     for (const MergableData& rec : records) ReserveTile(rec.row, rec.col);
     auto releaseFrom = [&records](MergeController& board, size_t first) {
@@ -560,12 +454,12 @@ Task<void> MergeController::Init() {
 
 Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
     if (!dragged || !target || dragged == target || !dragged->IsOnBoard() || !target->IsOnBoard()) {
-        Log::Error("board: a merge needs two different units on the board");
+        FG_LOG_ERROR("a merge needs two different units on the board");
         co_return;
     }
     if (dragged->value != target->value || dragged->type != target->type || dragged->value >= kMaxUnitLevel) {
-        Log::Errorf("board: units of level {} and {} (kinds {} and {}) do not merge", dragged->value,
-                    target->value, static_cast<int>(dragged->type), static_cast<int>(target->type));
+        FG_LOG_ERROR("units of level {} and {} (kinds {} and {}) do not merge", dragged->value, target->value,
+                     static_cast<int>(dragged->type), static_cast<int>(target->type));
         co_return;
     }
     Ref<MergeController> self(this);
@@ -598,7 +492,7 @@ Task<void> MergeController::MergeUnits(Mergable* dragged, Mergable* target) {
         });
         save->MergeUnit(draggedData, targetData, resultData);
     } else {
-        Log::Error("board: no save manager; the merge is not saved");
+        FG_LOG_ERROR("no save manager; the merge is not saved");
     }
     Task<PlaceResult> placing = Place(
         level + 1, kind, r, c, [self, gen] { return self && self->generation == gen; }, {}, false);
@@ -627,8 +521,8 @@ PackReward::RewardList MergeController::Park(const PackReward::RewardList& rewar
         if (reward->amount <= 0) continue;
         if (!IsUnitLevel(reward->id) ||
             (reward->typeAttack != TypeAttack::normal && reward->typeAttack != TypeAttack::range)) {
-            Log::Errorf("board: a unit grant of level {} kind {} is not a unit of the game; not granted",
-                        reward->id, static_cast<int>(reward->typeAttack));
+            FG_LOG_ERROR("a unit grant of level {} kind {} is not a unit of the game; not granted",
+                         reward->id, static_cast<int>(reward->typeAttack));
             continue;
         }
         valid.push_back(reward);
@@ -637,7 +531,7 @@ PackReward::RewardList MergeController::Park(const PackReward::RewardList& rewar
             save->storeRewards.push_back(reward);
     }
     if (!save) {
-        Log::Error("board: no save manager; granted units are not saved");
+        FG_LOG_ERROR("no save manager; granted units are not saved");
     } else if (!valid.empty()) {
         save->SaveStoredList();
     }

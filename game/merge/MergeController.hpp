@@ -12,8 +12,8 @@
 // so the next rebuild shows it. A rebuild under way checks only Init and Clear, so that a
 // tutorial that switches the board off while the first rebuild waits does not cut it short.
 //
-// Two placements never choose one cell: a cell is reserved when a placement or a merge chooses
-// it, and a free cell is one with no unit, no reservation and no saved unit that failed to load.
+// The grid itself (cells, lookups, taken and reserved cells, the first free cell) is the plain
+// BoardGrid this component is; the component adds the pointer, the placements and the merges.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +28,7 @@
 #include "game/data/GridSize.hpp"
 #include "game/data/MergableData.hpp"
 #include "game/data/PackReward.hpp"
+#include "game/merge/BoardGrid.hpp"
 
 namespace fg {
 
@@ -35,23 +36,13 @@ class Mergable;
 class PooledMergable;
 class TileTick;
 
-class MergeController : public Component {
+class MergeController : public Component, public BoardGrid {
 public:
     /// The board of the loaded home scene.
     static inline Ref<MergeController> instance;
 
     /// False while the board is being rebuilt; the pointer is ignored then.
     bool isReady = false;
-    int rows = GridSize::boardRows;
-    int cols = GridSize::boardCols;
-    /// Cell size in world units: x for columns, y for rows.
-    Vec3 tileSize{1, 1, 0};
-    /// World position of the outer corner of cell (0, 0); its z is every unit's z.
-    Vec3 startPosition{};
-    /// The grid, [row][col]: -1 for an empty cell, else the level of the unit standing there.
-    std::vector<std::vector<int>> tables;
-    /// The units on the board, in the order they were put there.
-    std::vector<Ref<Mergable>> listMergeAbles;
     /// A press was accepted and its release has not come yet.
     bool isClick = false;
     /// The accepted press landed on a unit, which is being dragged.
@@ -77,21 +68,7 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // ---- grid and input ----
-    /// The centre of cell (r, c); every placement on the board uses it.
-    Vec3 CalculatePosition(int r, int c) const;
-    /// The strict lookup of a press: (-1, -1, -1) outside the board; a point on the lines
-    /// through `startPosition` is inside.
-    void GetCoordinatesByPosition(Vec3 position, int& r, int& c, int& valueHit) const;
-    /// The clamped lookup of a drag: always a cell of the board.
-    void GetCoordinatesByPositionMove(Vec3 position, int& r, int& c, int& valueHit) const;
-    /// The first unit on (r, c), or nullptr.
-    Mergable* GetMergable(int r, int c) const;
-    /// The first free cell, row 0 first, then column; (-1, -1) when none is free.
-    void GetEmptySlotCoord(int& r, int& c) const;
-    /// Whether one more unit fits: units and reserved cells together fewer than the cells.
-    bool IsAnySlot() const;
-    int GetMaxSlot() const { return rows * cols; }
+    // ---- input (the grid's lookups are BoardGrid's) ----
     /// Switches the pointer handling and the board's collider on.
     void Enable();
     /// Switches the pointer handling and the collider off, turns every highlight off, cancels a
@@ -136,11 +113,6 @@ public:
     Task<void> MergeUnits(Mergable* dragged, Mergable* target);
 
     uint64_t Generation() const { return generation; }
-    /// A unit, a reservation or a saved unit that failed to load holds the cell.
-    bool IsTileTaken(int r, int c) const;
-    /// A placement or a merge has chosen the cell and its unit has not arrived yet.
-    bool IsTileReserved(int r, int c) const;
-    bool IsInside(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < cols; }
 
 private:
     friend class Mergable;
@@ -152,8 +124,6 @@ private:
     /// Puts the dragged unit back on its cell and forgets the drag.
     void CancelDrag();
     void RaiseTutStep(int step);
-    int TableAt(int r, int c) const;
-    void BuildGrid();
     /// Exchanges the cells of two units on the board, on screen, in the grid and in the save.
     void SwapUnits(Mergable* m, Mergable* o);
     /// Moves a unit to an empty cell, on screen, in the grid and in the save.
@@ -161,9 +131,6 @@ private:
     /// Takes `m` off the list and the grid (its Deactive).
     void RemoveFromBoard(Mergable* m);
 
-    void ReserveTile(int r, int c);
-    void ReleaseTile(int r, int c);
-    void HoldTile(int r, int c);
     /// Requests a unit for the reserved cell (r, c) and puts it there when it arrives and
     /// `isCurrent` still holds; `landed` runs right after the insertion, in the same frame.
     Task<PlaceResult> Place(int level, TypeAttack kind, int r, int c, std::function<bool()> isCurrent,
@@ -185,10 +152,6 @@ private:
     uint64_t generation = 1;
     /// Advanced by Init and Clear: a rebuild started before is past.
     uint64_t rebuild = 1;
-    /// Per cell, [row * cols + col]: placements and merges on their way there.
-    std::vector<int> reservedTiles;
-    /// Cells of saved units that failed to load in this generation.
-    std::vector<std::pair<int, int>> heldTiles;
     /// Units of a waiting reward that are on their way to the board.
     std::vector<std::pair<const PackReward::Reward*, int>> rewardsInFlight;
     ScopedConnection grantConnection;

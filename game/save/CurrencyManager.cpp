@@ -39,8 +39,12 @@ void CurrencyManager::ChangeCoinValue(int changeVl, bool isUpdate) {
     FG_FAIL_IF(!save, "no save manager, a coin change of {} is not made", changeVl);
     save->userData.currency.coin += changeVl;
     updateBuyButton.Raise();
-    if (isUpdate && !onCurrencyChange.Empty()) onCurrencyChange.Raise(CurrencyType::coin, changeVl);
+    if (isUpdate) AnnounceChange(CurrencyType::coin, changeVl);
     save->userData.currency.Save();
+}
+
+void CurrencyManager::AnnounceChange(CurrencyType type, int changeValue) {
+    if (!onCurrencyChange.Empty()) onCurrencyChange.Raise(type, changeValue);
 }
 
 void CurrencyManager::ChangeGemValue(int changeVl, const std::string& /*productId*/) {

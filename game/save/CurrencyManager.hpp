@@ -18,7 +18,8 @@ public:
 
     static inline Ref<CurrencyManager> Instance;
 
-    /// Raised with (coin, signed change) by ChangeCoinValue when asked, and by the coin fly-in.
+    /// Raised with (coin, signed change) by ChangeCoinValue when asked, and with (type, 0) through
+    /// AnnounceChange when a flying coin arrives. Anyone may connect; only the wallet raises it.
     OnCurrencyChange onCurrencyChange;
     /// The home screen's UpdateBuyButton, connected by the home screen while it exists; its handler
     /// refreshes only while the screen's object is active in the scene.
@@ -34,6 +35,9 @@ public:
     /// Adds `changeVl` (no bound: a negative result is stored), refreshes the buy buttons, raises
     /// onCurrencyChange when `isUpdate` is set, then saves the player record.
     void ChangeCoinValue(int changeVl, bool isUpdate);
+    /// Tells the displays that `type` changed by `changeValue` (when anyone listens), without
+    /// changing an amount: the coin fly-in's arrivals.
+    void AnnounceChange(CurrencyType type, int changeValue);
     /// Adds to the gems and saves; no refresh and no event. `productId` is not used.
     void ChangeGemValue(int changeVl, const std::string& productId);
     void ChangeSoulValue(int changeVl, const std::string& productId);

@@ -318,7 +318,7 @@ void SaveManager::ClaimReward(const PackReward& pack) {
             units.push_back(std::make_shared<PackReward::Reward>(r));
         }
     }
-    if (paidCoins) startCoinFly.Raise(CurrencyType::coin);
+    if (paidCoins) StartCoinFly(CurrencyType::coin);
     if (units.empty()) return;
     if (grantUnits.Empty()) {
         FG_LOG_ERROR("no board to place granted units; they wait for a free tile");

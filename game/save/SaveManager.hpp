@@ -43,7 +43,8 @@ public:
     /// The board's placement of granted units (its AddMergable for a reward list), connected by the
     /// board while it exists. With no board connected the grants wait in `storeRewards` instead.
     Signal<void(const PackReward::RewardList&)> grantUnits;
-    /// The coin display's fly-in of the given currency (CoinFly.SetUp), connected by the display.
+    /// The coin display's fly-in of the given currency (CoinFly.SetUp), connected by the display;
+    /// raised only by the save manager, through StartCoinFly.
     Signal<void(CurrencyType)> startCoinFly;
 
     void Start() override;
@@ -57,6 +58,8 @@ public:
     /// The list under "StoreRewards", or an empty one.
     PackReward::RewardList LoadStoredReward();
     bool IsInit() const { return isInit; }
+    /// Flies coins of `type` in to the coin display: a reward paid here or elsewhere (the shop).
+    void StartCoinFly(CurrencyType type) { startCoinFly.Raise(type); }
 
     bool SaveUserData();
     bool SaveMergeData();

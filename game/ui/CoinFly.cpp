@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/save/CurrencyManager.hpp"
@@ -33,7 +33,7 @@ void CoinFly::SetUp(CurrencyType t) {
         CoinFly* fly = self.Get();
         if (!fly) return;
         if (Animator* anim = fly->anims[i].Get()) anim->Play("Active");
-        if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) wallet->onCurrencyChange.Raise(t, 0);
+        if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) wallet->AnnounceChange(t, 0);
         if (SoundManager* sound = SoundManager::Instance())
             if (sound->soundPrefab) sound->PlaySFX(sound->soundPrefab->GetCoinClip(), 0.7f, 0);
     };

@@ -12,7 +12,7 @@
 #include "game/save/SaveManager.hpp"
 #include "game/ui/DailyRewardPanel.hpp"
 #include "game/ui/NoticeController.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -34,17 +34,17 @@ void DailyRewardItemUI::SetUp(int currentDay) {
     CanvasGroup* group = cg.Get();
     if (save->userData.dailyState[static_cast<size_t>(id)] != 0) {
         if (group) group->alpha = 1;
-        ScreenKit::Show(tickObj, true);
+        ScreenCommon::Show(tickObj, true);
         return;
     }
     if (currentDay < id) {
         if (group) group->alpha = 0.7f;
-        ScreenKit::Show(tickObj, false);
+        ScreenCommon::Show(tickObj, false);
         return;
     }
     canClaim = true;
     if (group) group->alpha = 1;
-    ScreenKit::Show(tickObj, false);
+    ScreenCommon::Show(tickObj, false);
     DailyRewardPanel* panel = DailyRewardPanel::instance.Get();
     if (!panel) return;
     const bool today = id == currentDay && currentDay != 6;
@@ -53,7 +53,7 @@ void DailyRewardItemUI::SetUp(int currentDay) {
 }
 
 void DailyRewardItemUI::OnClick() {
-    ScreenKit::Click();
+    ScreenCommon::Click();
     if (!canClaim) return;
     if (!isAds) {
         Claim();

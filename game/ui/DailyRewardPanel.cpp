@@ -6,7 +6,7 @@
 #include "game/save/SaveManager.hpp"
 #include "game/ui/DailyRewardItemUI.hpp"
 #include "game/ui/MissionItemUI.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 
@@ -21,10 +21,10 @@ void DailyRewardPanel::SetUp() {
 
 void DailyRewardPanel::Tab(int id) {
     const bool daily = id == 0;
-    ScreenKit::SelectTab(daily ? dailyBtn.Get() : misssionsBtn.Get(),
-                         daily ? misssionsBtn.Get() : dailyBtn.Get());
-    ScreenKit::Show(dailyObj, daily);
-    ScreenKit::Show(missionsObj, !daily);
+    ScreenCommon::SelectTab(daily ? dailyBtn.Get() : misssionsBtn.Get(),
+                            daily ? misssionsBtn.Get() : dailyBtn.Get());
+    ScreenCommon::Show(dailyObj, daily);
+    ScreenCommon::Show(missionsObj, !daily);
     if (!daily) {
         for (const Ref<MissionItemUI>& row : missionItems)
             if (MissionItemUI* r = row.Get()) r->SetUp();

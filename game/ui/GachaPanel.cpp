@@ -27,10 +27,7 @@ void GachaPanel::SetUp() {
 
 void GachaPanel::ClaimReward() {
     MergeController* board = MergeController::instance.Get();
-    if (!board || !board->IsAnySlot()) {
-        Log::Error("Not enough space");
-        return;
-    }
+    FG_FAIL_IF(!board || !board->IsAnySlot(), "Not enough space");
     Ref<GachaPanel> self(this);
     AdsUtility::ShowRewardedAds("Gacha", [self] {
         if (GachaPanel* p = self.Get()) p->OnClaimReward();
@@ -59,7 +56,7 @@ void GachaPanel::OnClaimReward() {
         reward->typeAttack = item->type;
         save->StoreMergableData(reward);
     }
-    Log::Errorf("value {}/ {}", item->value, item->type == TypeAttack::range ? "range" : "normal");
+    FG_LOG_ERROR("value {}/ {}", item->value, item->type == TypeAttack::range ? "range" : "normal");
     wheel->isRotating = false;
     Close();
 }

@@ -11,7 +11,7 @@
 #include "game/data/ConfigSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/GachaWheelItem.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -25,7 +25,7 @@ int GachaWheel::IndexForAngle(float degrees) {
 
 void GachaWheel::SetUp() {
     isRotating = false;
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     std::vector<int> values = config ? config->gachaValues : std::vector<int>{};
     GameUtility::Shuffle(values);
     if (values.size() < items.size())

@@ -8,7 +8,7 @@
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/GachaPanel.hpp"
 #include "game/ui/GachaWheel.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -18,7 +18,7 @@ constexpr LogTag kLogTag{"screen"};
 void GachaWheelItem::SetUp(int v) {
     value = v;
     type = Random::Range(0, 2) == 0 ? TypeAttack::normal : TypeAttack::range;
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     if (UIImage* i = icon.Get(); i && config) {
         const auto& icons = type == TypeAttack::range ? config->iconGachaRange : config->iconGachaMelee;
         if (value >= 0 && value < static_cast<int>(icons.size()))

@@ -9,7 +9,7 @@
 #include "game/ui/CoinFly.hpp"
 #include "game/ui/CurrencyElement.hpp"
 #include "game/ui/FlyItem.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

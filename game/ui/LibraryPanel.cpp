@@ -7,7 +7,7 @@
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/save/SaveManager.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -40,8 +40,8 @@ void LibraryPanel::Tab(int index) {
         else
             FG_LOG_ERROR("no sprite for level {}", j);
     }
-    ScreenKit::SelectTab(melee ? monsterBtn.Get() : cyberBtn.Get(),
-                         melee ? cyberBtn.Get() : monsterBtn.Get());
+    ScreenCommon::SelectTab(melee ? monsterBtn.Get() : cyberBtn.Get(),
+                            melee ? cyberBtn.Get() : monsterBtn.Get());
 }
 
 void LibraryPanel::OnDisable() {

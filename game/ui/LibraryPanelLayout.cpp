@@ -4,10 +4,10 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/ui/LibraryPanel.hpp"
 #include "game/ui/ModalLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 namespace {
@@ -17,7 +17,8 @@ constexpr int kLevels = 10;
 }  // namespace
 
 LibraryPanel* LibraryPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<LibraryPanel>(canvas, "LibraryPanel", "LIBRARY", {540, 960}, {1000, 1300});
+    auto f = ModalLayout::Frame<LibraryPanel>(canvas, "LibraryPanel", "LIBRARY", {540, 960},
+                                              {ModalLayout::kWidth, 1300});
     LibraryPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     UIButton* monsters = ModalLayout::Tab("MonsterTab", f.root, {380, 1460}, "MONSTERS");

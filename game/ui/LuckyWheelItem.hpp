@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace fg {
 

@@ -15,7 +15,7 @@
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/ui/DailyRewardPanel.hpp"
 #include "game/ui/NoticeController.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -24,7 +24,7 @@ constexpr LogTag kLogTag{"screen"};
 
 /// The row's coins; 0 with an error when the config has no entry for it.
 int RewardOf(int id) {
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     if (!config || id < 0 || id >= static_cast<int>(config->sumRewards.size())) {
         FG_LOG_ERROR("no coin reward for row {}", id);
         return 0;
@@ -69,22 +69,22 @@ void MissionItemUI::SetUp(const std::array<int, 8>& states, int maxSum) {
     UIImage* back = bg.Get();
     if (states[static_cast<size_t>(id)] != 0) {
         if (back && panel) back->SetSprite(panel->claimedSprite);
-        ScreenKit::Show(canClaimObj, false);
-        ScreenKit::Show(cantClaimObj, false);
-        ScreenKit::Show(claimedObj, true);
-        ScreenKit::Show(tickObj, true);
-        ScreenKit::Show(progressObj, false);
+        ScreenCommon::Show(canClaimObj, false);
+        ScreenCommon::Show(cantClaimObj, false);
+        ScreenCommon::Show(claimedObj, true);
+        ScreenCommon::Show(tickObj, true);
+        ScreenCommon::Show(progressObj, false);
         return;
     }
-    ScreenKit::Show(claimedObj, false);
-    ScreenKit::Show(tickObj, false);
-    ScreenKit::Show(progressObj, true);
+    ScreenCommon::Show(claimedObj, false);
+    ScreenCommon::Show(tickObj, false);
+    ScreenCommon::Show(progressObj, true);
     if (back && panel) back->SetSprite(panel->claimSprite);
     const bool reached = maxSum >= require;
     if (UIImage* fill = progressImg.Get()) fill->fillAmount = reached ? 1.0f : 0.0f;
     canClaim = reached;
-    ScreenKit::Show(canClaimObj, reached);
-    ScreenKit::Show(cantClaimObj, !reached);
+    ScreenCommon::Show(canClaimObj, reached);
+    ScreenCommon::Show(cantClaimObj, !reached);
 }
 
 void MissionItemUI::OnClick() {

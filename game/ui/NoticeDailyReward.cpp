@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -9,7 +10,10 @@
 #include "game/save/SaveManager.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"screen"};
 
 template <size_t N>
 bool AnyOpenUpTo(const std::array<int, N>& states, int last) {
@@ -49,7 +53,7 @@ bool NoticeDailyReward::CanClaimMission() {
 }
 
 bool NoticeDailyReward::CanClaimReward(const UserData& user, int currentDay) {
-    Log::Errorf("current day: {}", currentDay);
+    FG_LOG_ERROR("current day: {}", currentDay);
     if (currentDay < 0) return false;
     return AnyOpenUpTo(user.dailyState, currentDay);
 }

@@ -11,7 +11,7 @@
 #include "game/core/GameController.hpp"
 #include "game/data/PrefInfo.hpp"
 #include "game/ui/HomePanel.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -25,22 +25,22 @@ void RatePanel::PostInit() {
 void RatePanel::SetUp() {
     currentRate = -1;
     if (UIButton* b = rateBtn.Get()) b->interactable = false;
-    ScreenKit::Show(coinPanelObj, false);
-    for (const Ref<GameObject>& star : listActiveStars) ScreenKit::Show(star, false);
+    ScreenCommon::Show(coinPanelObj, false);
+    for (const Ref<GameObject>& star : listActiveStars) ScreenCommon::Show(star, false);
     Panel::SetUp();
 }
 
 void RatePanel::SelectStar(int index) {
-    ScreenKit::Click();
+    ScreenCommon::Click();
     if (UIButton* b = rateBtn.Get()) b->interactable = true;
     for (size_t i = 0; i < listActiveStars.size(); ++i)
-        ScreenKit::Show(listActiveStars[i], static_cast<int>(i) < index);
+        ScreenCommon::Show(listActiveStars[i], static_cast<int>(i) < index);
     currentRate = index;
 }
 
 void RatePanel::Rate() {
     if (isClosing) return;
-    ScreenKit::Click();
+    ScreenCommon::Click();
     if (currentRate == -1) return;
     if (currentRate <= 3) {
         RateToClose();
@@ -52,7 +52,7 @@ void RatePanel::Rate() {
 }
 
 void RatePanel::RateToClose() {
-    Log::Error("rate");
+    FG_LOG_ERROR("rate");
     Ref<RatePanel> self(this);
     Close([self] {
         if (RatePanel* p = self.Get()) p->ReturnHome(true);
@@ -61,8 +61,8 @@ void RatePanel::RateToClose() {
 
 void RatePanel::CloseRate() {
     if (isClosing) return;
-    Log::Error("close rate");
-    ScreenKit::Click();
+    FG_LOG_ERROR("close rate");
+    ScreenCommon::Click();
     Ref<RatePanel> self(this);
     Close([self] {
         if (RatePanel* p = self.Get()) p->ReturnHome(false);
@@ -74,7 +74,7 @@ void RatePanel::ReturnHome(bool rated) {
     const int level = gc ? gc->currentLevel : 1;
     if (FirebaseRemoteConfig::minLevelShowAd < level)
         AdsUtility::ShowInterstitialAds("win", [rated] {
-            if (rated) Log::Error("rate show ads");
+            if (rated) FG_LOG_ERROR("rate show ads");
         });
     if (!gc) return;
     if (gc->IsSettingUp()) {
@@ -87,7 +87,7 @@ void RatePanel::ReturnHome(bool rated) {
 
 void RatePanel::Deactive() {
     Panel::Deactive();
-    ScreenKit::Show(coinPanelObj, true);
+    ScreenCommon::Show(coinPanelObj, true);
 }
 
 }  // namespace fg

@@ -111,7 +111,7 @@ void ResultPanel::Leave() {
     auto goHome = [self] {
         if (ResultPanel* p = self.Get()) p->OnGoHome();
     };
-    const auto& rateLevels = FirebaseRemoteConfig::showRateLevels;
+    const auto& rateLevels = FirebaseRemoteConfig::showRateLevels.Get();
     if (isWin && !PrefInfo::IsRated() &&
         std::find(rateLevels.begin(), rateLevels.end(), level - 1) != rateLevels.end()) {
         // The prompt goes home itself once it has closed.

@@ -10,7 +10,7 @@
 #include "game/ui/ModalLayout.hpp"
 #include "game/ui/LuckyWheelItem.hpp"
 #include "game/ui/ResultPanel.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
 

@@ -9,7 +9,7 @@
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -25,8 +25,8 @@ void PlayClick() {
 }  // namespace
 
 void SettingPanel::ShowSwitch(const Ref<GameObject>& on, const Ref<GameObject>& off, bool isOn) {
-    ScreenKit::Show(on, isOn);
-    ScreenKit::Show(off, !isOn);
+    ScreenCommon::Show(on, isOn);
+    ScreenCommon::Show(off, !isOn);
 }
 
 void SettingPanel::PostInit() {
@@ -52,7 +52,7 @@ void SettingPanel::SetUp() {
 }
 
 void SettingPanel::Close() {
-    ScreenKit::Click();
+    ScreenCommon::Click();
     Panel::Close();
 }
 

@@ -3,6 +3,7 @@
 // in a preference (1 = on). Sound and music also switch the sound manager at once. Nothing in
 // the game vibrates the device, so the vibration switch only keeps its preference.
 #include "engine/core/EngineSignal.hpp"
+#include "engine/core/EngineStatic.hpp"
 #include "engine/core/Object.hpp"
 #include "framework/core/Panel.hpp"
 
@@ -15,7 +16,7 @@ class SettingPanel : public Panel {
 public:
     static inline Ref<SettingPanel> Instance;
     /// The preference "HDGraphics" read at start; nothing reads it.
-    static inline bool isHD = false;
+    static inline EngineStatic<bool> isHD{false};
 
     Ref<UILabel> versionTmp;
     Ref<GameObject> soundOn;

@@ -7,7 +7,7 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 namespace {
@@ -16,14 +16,14 @@ constexpr LogTag kLogTag{"screen"};
 
 void ShopCoinButton::BuyWithAds() {
     AdsUtility::ShowRewardedAds("Shop", [] {
-        const ConfigSO* config = ScreenKit::Config();
+        const ConfigSO* config = ScreenCommon::Config();
         CurrencyManager* wallet = CurrencyManager::Instance.Get();
         if (!config || config->coinShopRewards.empty() || !wallet) {
             FG_LOG_ERROR("no coin amount or no wallet; the offer pays nothing");
             return;
         }
         wallet->ChangeCoinValue(config->coinShopRewards.front(), true);
-        if (SaveManager* save = SaveManager::instance.Get()) save->startCoinFly.Raise(CurrencyType::coin);
+        if (SaveManager* save = SaveManager::instance.Get()) save->StartCoinFly(CurrencyType::coin);
     });
 }
 

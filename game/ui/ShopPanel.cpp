@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "framework/core/SceneInstance.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 
 namespace fg {
 
@@ -11,8 +11,8 @@ void ShopPanel::PostInit() {
 }
 
 void ShopPanel::SetUp() {
-    ScreenKit::Show(coinTab, true);
-    ScreenKit::SelectTab(coinBtn.Get(), nullptr);
+    ScreenCommon::Show(coinTab, true);
+    ScreenCommon::SelectTab(coinBtn.Get(), nullptr);
     Panel::SetUp();
 }
 

@@ -13,7 +13,7 @@
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/sheet/SheetDataManager.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 #include "game/ui/SkillPanel.hpp"
 
 namespace fg {
@@ -46,7 +46,7 @@ void SkillItemUI::SetUp() {
     }
     SetText(skillNameText, saved->name);
     SetText(skillLevelText, "LEVEL " + std::to_string(saved->level + 1));
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!design) {
         FG_LOG_WARNING("no design record of \"{}\"", skillName);
@@ -76,15 +76,15 @@ void SkillItemUI::SetUp() {
     SkillPanel* panel = SkillPanel::instance.Get();
     const SkillData::SkillUpgradeCost* cost = design->CostAt(saved->level);
     if (!cost) {
-        ScreenKit::Show(priceObj, false);
-        ScreenKit::Show(adsPriceObj, false);
+        ScreenCommon::Show(priceObj, false);
+        ScreenCommon::Show(adsPriceObj, false);
         SetText(buttonText, "MAX");
         if (UIImage* b = buttonImg.Get(); b && panel) b->SetSprite(panel->upgradeSprite);
         return;
     }
     const bool ads = cost->type == SkillUpgradeCostType::ads;
-    ScreenKit::Show(priceObj, !ads);
-    ScreenKit::Show(adsPriceObj, ads);
+    ScreenCommon::Show(priceObj, !ads);
+    ScreenCommon::Show(adsPriceObj, ads);
     if (ads) {
         SetText(priceAdsText, std::to_string(saved->totalAds) + "/" + std::to_string(cost->num));
         if (UIImage* fill = fillAdsImg.Get()) fill->fillAmount = AdsFill(saved->totalAds, cost->num);
@@ -100,7 +100,7 @@ void SkillItemUI::SetUp() {
 void SkillItemUI::OnClick() {
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     if (!saved || !design) return;
     const SkillData::SkillUpgradeCost* cost = design->CostAt(saved->level);
@@ -128,7 +128,7 @@ void SkillItemUI::OnAdWatched() {
     // Read again: the ad may come back after the row moved on.
     SaveManager* save = SaveManager::instance.Get();
     SkillSaveData* saved = save ? save->userData.GetSkillSaveData(skillName) : nullptr;
-    const ConfigSO* config = ScreenKit::Config();
+    const ConfigSO* config = ScreenCommon::Config();
     const SkillData* design = config ? config->GetSkillData(skillName) : nullptr;
     const SkillData::SkillUpgradeCost* cost = saved && design ? design->CostAt(saved->level) : nullptr;
     if (!cost || cost->type != SkillUpgradeCostType::ads) {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
-#include "game/ui/ScreenKit.hpp"
+#include "game/ui/ScreenCommon.hpp"
 #include "game/ui/SkillItemUI.hpp"
 
 namespace fg {
@@ -19,10 +19,10 @@ void SkillPanel::SetUp() {
 
 void SkillPanel::Tab(int type) {
     const bool active = type == 0;
-    ScreenKit::SelectTab(active ? activeBtn.Get() : passiveBtn.Get(),
-                         active ? passiveBtn.Get() : activeBtn.Get());
-    ScreenKit::Show(activeTab, active);
-    ScreenKit::Show(passiveTab, !active);
+    ScreenCommon::SelectTab(active ? activeBtn.Get() : passiveBtn.Get(),
+                            active ? passiveBtn.Get() : activeBtn.Get());
+    ScreenCommon::Show(activeTab, active);
+    ScreenCommon::Show(passiveTab, !active);
     UpdateItem();
 }
 

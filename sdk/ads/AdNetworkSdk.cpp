@@ -1,9 +1,11 @@
 #include "sdk/ads/AdNetworkSdk.hpp"
 
-#include "sdk/ads/SimulatedAdNetworkSdk.hpp"
+#include "engine/core/Check.hpp"
 
 namespace fg {
 namespace {
+
+constexpr LogTag kLogTag{"sdk"};
 
 std::unique_ptr<AdNetworkSdk>& Slot() {
     static std::unique_ptr<AdNetworkSdk> s;
@@ -12,10 +14,9 @@ std::unique_ptr<AdNetworkSdk>& Slot() {
 
 }  // namespace
 
-AdNetworkSdk& AdNetworkSdk::Current() {
-    // The game installs its service at start; a test that installs none gets the plain stand-in.
-    if (!Slot()) Slot() = std::make_unique<SimulatedAdNetworkSdk>();
-    return *Slot();
+AdNetworkSdk* AdNetworkSdk::Current() {
+    FG_FAIL_IF_RETURN(!Slot(), nullptr, "no ad network SDK was installed at start; the call does nothing");
+    return Slot().get();
 }
 
 void AdNetworkSdk::Install(std::unique_ptr<AdNetworkSdk> sdk) {

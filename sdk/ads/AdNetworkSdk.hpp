@@ -26,9 +26,9 @@ public:
     /// main thread, on a later frame).
     virtual void Initialize(std::function<void(const InitializationStatus&)> onComplete) = 0;
 
-    /// The service in use: the one the game installed at start, or a simulated one with its
-    /// default settings when none was. Main thread.
-    static AdNetworkSdk& Current();
+    /// The service the game installed at start (app/GameStart.cpp chooses every service once).
+    /// With none installed: an error naming the missing service, and null. Main thread.
+    static AdNetworkSdk* Current();
     static void Install(std::unique_ptr<AdNetworkSdk> sdk);
 };
 

@@ -1,9 +1,11 @@
 #include "sdk/ads/MediationSdk.hpp"
 
-#include "sdk/ads/SimulatedMediationSdk.hpp"
+#include "engine/core/Check.hpp"
 
 namespace fg {
 namespace {
+
+constexpr LogTag kLogTag{"sdk"};
 
 std::unique_ptr<MediationSdk>& Slot() {
     static std::unique_ptr<MediationSdk> s;
@@ -12,10 +14,9 @@ std::unique_ptr<MediationSdk>& Slot() {
 
 }  // namespace
 
-MediationSdk& MediationSdk::Current() {
-    // The game installs its service at start; a test that installs none gets the plain stand-in.
-    if (!Slot()) Slot() = std::make_unique<SimulatedMediationSdk>();
-    return *Slot();
+MediationSdk* MediationSdk::Current() {
+    FG_FAIL_IF_RETURN(!Slot(), nullptr, "no mediation SDK was installed at start; the call does nothing");
+    return Slot().get();
 }
 
 void MediationSdk::Install(std::unique_ptr<MediationSdk> sdk) {

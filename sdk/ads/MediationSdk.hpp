@@ -63,9 +63,9 @@ public:
     virtual void ShowCmpForExistingUser(
         std::function<void(const std::optional<MaxCmpError>&)> onCompleted) = 0;
 
-    /// The service in use: the one the game installed at start, or a simulated one with its
-    /// default settings when none was. Main thread.
-    static MediationSdk& Current();
+    /// The service the game installed at start (app/GameStart.cpp chooses every service once).
+    /// With none installed: an error naming the missing service, and null. Main thread.
+    static MediationSdk* Current();
     static void Install(std::unique_ptr<MediationSdk> sdk);
 };
 

@@ -66,7 +66,7 @@ SimulatedMediationSdk::Settings SimulatedMediationSdk::SettingsFromJson(const nl
         else if (*it == "unknown")
             s.geography = ConsentFlowUserGeography::Unknown;
         else
-            Log::Error(
+            FG_LOG_ERROR(
                 "ads: simulated SDK setting 'consentGeography' is not \"gdpr\", \"other\" or \"unknown\"");
     }
     return s;

@@ -45,9 +45,9 @@ std::string DependencyStatusName(DependencyStatus s) {
     return "UnavailableOther";
 }
 
-AnalyticsService& AnalyticsService::Current() {
-    if (!Slot()) Slot() = std::make_unique<SimulatedAnalytics>();
-    return *Slot();
+AnalyticsService* AnalyticsService::Current() {
+    FG_FAIL_IF_RETURN(!Slot(), nullptr, "no analytics service was installed at start; the call does nothing");
+    return Slot().get();
 }
 
 void AnalyticsService::Install(std::unique_ptr<AnalyticsService> service) { Slot() = std::move(service); }
@@ -91,8 +91,23 @@ void SimulatedAnalytics::LogEvent(const std::string& name, std::vector<Analytics
     }
     if (file.is_open()) {
         nlohmann::json line{{"time", NowIso()}, {"name", name}, {"parameters", params}};
-        file << line.dump() << '\n';
+        const std::string text = line.dump() + '\n';
+        if (fileBytes > 0 && fileBytes + text.size() > fileLimit) {
+            // Full: the file becomes the older one and a new one starts, so a long session keeps
+            // the latest events and never fills the disk.
+            file.close();
+            std::error_code ec;
+            std::filesystem::rename(filePath, OlderFile(filePath), ec);
+            if (ec)
+                FG_LOG_WARNING("cannot move the full {} aside ({}); it starts again", filePath.string(),
+                               ec.message());
+            file.open(filePath, std::ios::trunc);
+            fileBytes = 0;
+            if (!file) FG_LOG_WARNING("cannot open {} again; events stay in memory only", filePath.string());
+        }
+        file << text;
         file.flush();
+        fileBytes += text.size();
     }
     events.push_back({name, std::move(parameters)});
 }
@@ -101,10 +116,21 @@ void SimulatedAnalytics::SetUserProperty(const std::string& key, const std::stri
     userProperties.emplace_back(key, value);
 }
 
-bool SimulatedAnalytics::OpenFile(const std::filesystem::path& path) {
+bool SimulatedAnalytics::OpenFile(const std::filesystem::path& path, uintmax_t maxBytes) {
     file.open(path, std::ios::app);
     FG_WARN_IF_RETURN(!file, false, "cannot open {}; events stay in memory only", path.string());
+    filePath = path;
+    fileLimit = maxBytes;
+    std::error_code ec;
+    fileBytes = std::filesystem::file_size(path, ec);
+    if (ec) fileBytes = 0;
     return true;
+}
+
+std::filesystem::path SimulatedAnalytics::OlderFile(const std::filesystem::path& path) {
+    std::filesystem::path older = path;
+    older.replace_filename(path.stem().string() + ".1" + path.extension().string());
+    return older;
 }
 
 int SimulatedAnalytics::Count(const std::string& name) const {

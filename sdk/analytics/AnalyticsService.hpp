@@ -47,8 +47,9 @@ public:
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
 
-    /// The service in use; a simulated one until another is installed.
-    static AnalyticsService& Current();
+    /// The service the game installed at start (app/GameStart.cpp chooses every service once).
+    /// With none installed: an error naming the missing service, and null. Main thread.
+    static AnalyticsService* Current();
     static void Install(std::unique_ptr<AnalyticsService> service);
 };
 
@@ -59,8 +60,14 @@ public:
     void SetUserId(const std::string& id) override { userId = id; }
     void SetUserProperty(const std::string& key, const std::string& value) override;
 
-    /// Appends events to this file from now on (the data folder's analytics.jsonl).
-    bool OpenFile(const std::filesystem::path& path);
+    /// The events file keeps at most this much; past it the file becomes "<name>.1<ext>"
+    /// (replacing the one before) and a new one starts, so the latest 2 to 4 MiB are kept.
+    static constexpr uintmax_t kFileBytes = uintmax_t{2} << 20;
+    /// Appends events to this file from now on (the data folder's analytics.jsonl), capped as
+    /// above.
+    bool OpenFile(const std::filesystem::path& path, uintmax_t maxBytes = kFileBytes);
+    /// Where the file goes when it is full: "analytics.jsonl" -> "analytics.1.jsonl".
+    static std::filesystem::path OlderFile(const std::filesystem::path& path);
     /// What the next dependency checks answer (tests; the desktop uses Available).
     void SetDependencyStatus(DependencyStatus s) { status = s; }
 
@@ -77,6 +84,9 @@ private:
     DependencyStatus status = DependencyStatus::Available;
     std::vector<AnalyticsEvent> events;
     std::ofstream file;
+    std::filesystem::path filePath;
+    uintmax_t fileBytes = 0;
+    uintmax_t fileLimit = kFileBytes;
 };
 
 }  // namespace fg

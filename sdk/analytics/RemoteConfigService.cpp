@@ -54,9 +54,10 @@ bool ConfigValue::TryLong(int64_t& out) const {
     return true;
 }
 
-RemoteConfigService& RemoteConfigService::Current() {
-    if (!Slot()) Slot() = std::make_unique<SimulatedRemoteConfig>();
-    return *Slot();
+RemoteConfigService* RemoteConfigService::Current() {
+    FG_FAIL_IF_RETURN(!Slot(), nullptr,
+                      "no remote settings service was installed at start; the call does nothing");
+    return Slot().get();
 }
 
 void RemoteConfigService::Install(std::unique_ptr<RemoteConfigService> service) { Slot() = std::move(service); }

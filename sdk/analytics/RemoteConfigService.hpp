@@ -54,7 +54,9 @@ public:
     virtual ConfigValue GetValue(const std::string& key) const = 0;
     virtual ConfigInfo Info() const = 0;
 
-    static RemoteConfigService& Current();
+    /// The service the game installed at start (app/GameStart.cpp chooses every service once).
+    /// With none installed: an error naming the missing service, and null. Main thread.
+    static RemoteConfigService* Current();
     static void Install(std::unique_ptr<RemoteConfigService> service);
 };
 

@@ -35,7 +35,7 @@ TEST(SteadyFrameAllocationTest, HomeScreenAtTheWindowSizeDrawsWithoutHeapAllocat
         ASSERT_TRUE(game.Ready());
         // Every ad fills at the first try, so the ad stand-in has no misses to retry and goes
         // quiet once its formats are loaded.
-        auto* ads = dynamic_cast<SimulatedMediationSdk*>(&MediationSdk::Current());
+        auto* ads = dynamic_cast<SimulatedMediationSdk*>(MediationSdk::Current());
         ASSERT_NE(ads, nullptr);
         ads->settings().fillRate = 1;
         ASSERT_TRUE(game.StepToHome()) << "the home scene did not load";

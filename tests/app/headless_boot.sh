@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 "$bin" --headless --frames 600 --data-dir "$data" > "$data/run1.txt" 2>&1
 opens=$(grep -c '"name":"Open_Game"' "$data/analytics.jsonl" || true)
 [ "$opens" = 1 ] || { echo "first run: Open_Game logged $opens times"; cat "$data/run1.txt"; exit 1; }
-grep -q "\[error\] First Open" "$data/run1.txt" || { echo "first run: no 'First Open' line"; exit 1; }
+grep -q "\[error\] loader: First Open" "$data/run1.txt" || { echo "first run: no 'First Open' line"; exit 1; }
 [ -f "$data/save.db" ] || { echo "no save database"; exit 1; }
 [ -s "$data/fangsgears.log" ] || { echo "no log file"; exit 1; }
 

@@ -5,10 +5,14 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
+
 namespace {
+
+constexpr LogTag kLogTag{"sdl"};
 
 std::string& Setting() {
     static std::string s;
@@ -69,8 +73,8 @@ std::string FontLookup::Find(bool bold, const std::string& overridePath,
                              const std::vector<std::string>& roots) {
     if (!overridePath.empty()) {
         if (Readable(overridePath)) return overridePath;
-        Log::Errorf(
-            "font: the font '{}' set by the font setting or {} cannot be read; looking for DejaVu Sans "
+        FG_LOG_ERROR(
+            "the font '{}' set by the font setting or {} cannot be read; looking for DejaVu Sans "
             "instead",
             overridePath, kEnvVar);
     }
@@ -79,9 +83,8 @@ std::string FontLookup::Find(bool bold, const std::string& overridePath,
     for (const std::string& name : {first, second})
         for (const std::string& root : roots)
             if (std::string found = FindUnder(root, name); !found.empty()) return found;
-    Log::Errorf(
-        "font: no font found (install fonts-dejavu-core or set {} to a .ttf file); text will not be drawn",
-        kEnvVar);
+    FG_LOG_ERROR("no font found (install fonts-dejavu-core or set {} to a .ttf file); text will not be drawn",
+                 kEnvVar);
     return {};
 }
 

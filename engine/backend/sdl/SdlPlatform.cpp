@@ -56,7 +56,7 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    const char* drawerName = "built-in software";
+    const char* drawerName = "Rasterizer (our own)";  // SDL names its renderers; ours is engine/render's
     if (options.offscreen) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface && options.sdlSoftwareRenderer) renderer = SDL_CreateSoftwareRenderer(surface);

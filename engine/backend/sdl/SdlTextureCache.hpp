@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

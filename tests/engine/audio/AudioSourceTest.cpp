@@ -316,12 +316,15 @@ TEST(AudioClipTest, BadBuffersAreRefusedWithAnError) {
     EXPECT_NE(ok->Id(), AudioClip::Create("ok", std::vector<int16_t>(2), 44100, 2)->Id());
 }
 
-TEST(AudioSystemTest, FirstSourceRegistersASilentSystem) {
+// The engine knows no audio backend: the app chooses the device. Without one the first source
+// says so, and the sources go on keeping their state in silence.
+TEST(AudioSystemTest, WithNoDeviceChosenTheFirstSourceSaysSoAndStaysSilent) {
     test::EngineHarness h{kFrame};
     auto* s = GameObject::Create("speaker")->AddComponent<AudioSource>();
     auto* system = h.Get().GetSystem<AudioSystem>();
     ASSERT_NE(system, nullptr);
-    EXPECT_NE(dynamic_cast<HeadlessAudioDevice*>(&system->Device()), nullptr);
+    EXPECT_EQ(h.log.Count(LogLevel::Error, "no audio system was registered at start"), 1);
+    EXPECT_EQ(dynamic_cast<HeadlessAudioDevice*>(&system->Device()), nullptr);
     s->SetClip(Tone("music", 1.0));
     s->Play();
     h.Step(3);  // the first frame has no time in it

@@ -26,7 +26,6 @@ inline constexpr double kAdsFrame = 0.05;
 
 inline void ResetAdsStatics() {
     Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
-    FirebaseRemoteConfig::ResetToDefaults();
     AdsBuildSettings s;
     s.maxSdkKey = std::string(86, 'K');
     s.adIdInterstitial = "1111111111111111";
@@ -36,12 +35,6 @@ inline void ResetAdsStatics() {
     s.admobAdaptiveBanner = "admob-adaptive";
     s.admobCollapsibleBanner = "admob-collapsible";
     AdsBuildSettings::SetCurrent(s);
-    MAXAdsManager::maxSdkStarted = false;
-    AdsUtility::useMaxBanner = true;
-    AdsPosition::positionBanner.clear();
-    AdsPosition::positionAppOpen.clear();
-    AdsPosition::positionInterstitial.clear();
-    AdsPosition::positionRewarded.clear();
 }
 
 /// One headless run: an engine, fresh simulated SDKs and the layer's statics at their start

@@ -260,8 +260,8 @@ TEST_F(RewardedAdsTest, StartWritesItsLinesOnceAndASecondStartIsRefused) {
     EXPECT_EQ(h.log.Count(LogLevel::Warning, "Max Rewarded Ads Loaded"), 1);
     EXPECT_EQ(max->initializeCalls, 1);
     EXPECT_EQ(max->sdkKey(), MAXAdsManager::maxSdkKey);
-    EXPECT_FALSE(h.log.Contains(MAXAdsManager::maxSdkKey)) << "the key never reaches the log";
-    EXPECT_FALSE(h.log.Contains(MAXAdsManager::ad_id_rewarded));
+    EXPECT_FALSE(h.log.Contains(MAXAdsManager::maxSdkKey.Get())) << "the key never reaches the log";
+    EXPECT_FALSE(h.log.Contains(MAXAdsManager::ad_id_rewarded.Get()));
 
     bool called = false;
     m->Initialize([&] { called = true; });

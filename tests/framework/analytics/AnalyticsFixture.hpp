@@ -21,7 +21,6 @@ struct AnalyticsRun {
         auto r = std::make_unique<SimulatedRemoteConfig>();
         remote = r.get();
         RemoteConfigService::Install(std::move(r));
-        FirebaseRemoteConfig::ResetToDefaults();
         FirebaseRemoteConfig::initializeBanner = [this](const std::string& a, const std::string& b) {
             bannerCalls.emplace_back(a, b);
         };

@@ -120,7 +120,7 @@ TEST(FirebaseRemoteConfigTest, FailedDependencyCheckKeepsBuiltInDefaultsWhatever
     EXPECT_EQ(run.h.log.Count(LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableMissing"), 1);
     EXPECT_FALSE(fm->IsReady());
     EXPECT_EQ(FirebaseRemoteConfig::minLevelShowAd, 2);
-    EXPECT_TRUE(FirebaseRemoteConfig::showRateLevels.empty());
+    EXPECT_TRUE(FirebaseRemoteConfig::showRateLevels->empty());
     EXPECT_TRUE(run.bannerCalls.empty());
     EXPECT_EQ(run.remote->fetchCount, 0);
 }

@@ -31,7 +31,6 @@ struct LoaderWorld {
         auto a = std::make_unique<SimulatedAnalytics>();
         analytics = a.get();
         AnalyticsService::Install(std::move(a));
-        FirebaseRemoteConfig::ResetToDefaults();
         GameLoader::isDesignDataReady = [this] { return dataReady; };
         GameLoader::isMatchControllerReady = [] { return GameObject::FindFirstObjectOfType<HomeMarker>() != nullptr; };
         SceneManager::Register("BootScene", [] { GameObject::Create("boot")->AddComponent<GameInitilizing>(); });

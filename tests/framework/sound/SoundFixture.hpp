@@ -49,18 +49,12 @@ inline std::shared_ptr<SoundPrefab> SmallLibrary() {
 class SoundFixture : public ::testing::Test {
 protected:
     SoundFixture() {
-        SoundManager::isSFXEnabled = true;
-        SoundManager::isMusicEnabled = true;
         Prefs::DeleteAll();
         auto dev = std::make_unique<HeadlessAudioDevice>();
         device = dev.get();
         h.Get().AddSystem<AudioSystem>(std::move(dev));
     }
-    ~SoundFixture() override {
-        SoundManager::isSFXEnabled = true;
-        SoundManager::isMusicEnabled = true;
-        Prefs::DeleteAll();
-    }
+    ~SoundFixture() override { Prefs::DeleteAll(); }
 
     /// The manager as the loading scene makes it, after its first frame.
     SoundManager* Spawn(std::shared_ptr<const SoundPrefab> library = SmallLibrary()) {

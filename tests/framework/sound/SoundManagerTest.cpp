@@ -8,12 +8,13 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "framework/sound/ClipFactory.hpp"
 #include "framework/sound/WavWriter.hpp"
+#include "game/sound/ClipFactory.hpp"
+#include "game/sound/SoundLibrary.hpp"
 #include "tests/framework/sound/SoundFixture.hpp"
 
 namespace fg {
@@ -53,8 +54,6 @@ TEST(SoundManagerStartTest, SwitchesFollowThePreferencesReadOnTheFirstFrame) {
         EXPECT_EQ(SoundManager::isSFXEnabled, c.sfx);
         EXPECT_EQ(SoundManager::isMusicEnabled, c.music);
     }
-    SoundManager::isSFXEnabled = true;
-    SoundManager::isMusicEnabled = true;
     Prefs::DeleteAll();
 }
 
@@ -198,7 +197,7 @@ TEST_F(SoundManagerTest, StopSFXCutsEveryEffectAndLeavesTheMusic) {
 
 TEST_F(SoundManagerTest, GameLibraryEffectRendersToAudibleWav) {
     ClipFactory factory;
-    SoundManager* sm = Spawn(SoundPrefab::FromClipFactory(factory));
+    SoundManager* sm = Spawn(MakeSoundLibrary(factory));
     const std::vector<int16_t> before = device->Render(0.2);
     EXPECT_TRUE(std::all_of(before.begin(), before.end(), [](int16_t s) { return s == 0; }));
 

@@ -170,6 +170,29 @@ TEST(ProjectileTest, ANumberForAClearedMatchIsNotShown) {
     for (auto& ref : EffectAddressable::Instance->stack[0]) EXPECT_FALSE(ref->gameObject().activeSelf());
 }
 
+// The impact effect of a hit comes from its pool a few frames later; a player who went home
+// meanwhile sees none, while the same hit in a current match shows one.
+TEST(ProjectileTest, AnImpactForAClearedMatchIsNotShown) {
+    for (bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared" : "current");
+        BattleWorld w(1000, 50);
+        Creature* shooter = w.Spawn(10, false, {0, -10});
+        Creature* foe = w.Spawn(0, true, {0, 0});
+        Projectile* shot = TakeProjectile(w, 0);
+        ASSERT_TRUE(shot);
+        Assets::SetLatencyFrames(3);
+        shot->SetUp({0, 0.1f}, shooter, std::make_shared<const ComboHit>());
+        shot->OnHit(*foe->gameObject().GetComponent<Collider2D>());
+        if (cleared) w.game->Clear();
+        w.Step(8);
+        int shown = 0;
+        auto& impacts = EffectAddressable::Instance->stack[static_cast<size_t>(shot->idImpactFx)];
+        for (auto& ref : impacts)
+            if (ref && ref->gameObject().activeSelf()) ++shown;
+        EXPECT_EQ(shown, cleared ? 0 : 1);
+    }
+}
+
 TEST(ProjectileTest, ADamageNumberTakesItsColourAtTheHit) {
     BattleWorld w;
     Assets::SetLatencyFrames(2);

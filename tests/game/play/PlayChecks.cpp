@@ -181,10 +181,13 @@ std::vector<std::string> PlayChecks::SaveProblems() {
 }
 
 bool PlayChecks::ErrorByDesign(const std::string& text) {
-    // Ordinary traces that the game writes at error level, as it always has.
+    // Ordinary traces that the game writes at error level, as it always has, each behind its
+    // subsystem's tag and followed by the place in the source.
     static const std::regex traces(
+        "(?:[a-z]+: )?(?:"
         "First Open|dead|rate|close rate|rate show ads|Not enough space|value [0-9]+/ (range|normal)|"
-        "current day: -?[0-9]+|error_max_sdk_already_started|finish buy monster tut|finish zelmora tut");
+        "current day: -?[0-9]+|error_max_sdk_already_started|finish buy monster tut|finish zelmora tut"
+        ")(?: \\([A-Za-z0-9_]+\\.cpp:[0-9]+\\))?");
     return std::regex_match(text, traces);
 }
 

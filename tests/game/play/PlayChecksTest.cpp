@@ -66,9 +66,11 @@ TEST(PlayChecks, EachBrokenRuleIsReportedOnTheNextFrame) {
 }
 
 TEST(PlayChecks, TheGamesOwnTracesAreNotErrors) {
-    for (const char* trace : {"First Open", "dead", "rate", "value 3/ range", "current day: 2", "finish zelmora tut"})
+    for (const char* trace : {"First Open", "dead", "rate", "value 3/ range", "current day: 2", "finish zelmora tut",
+                              "battle: dead (Objector.cpp:46)", "screen: current day: 2 (NoticeDailyReward.cpp:55)"})
         EXPECT_TRUE(PlayChecks::ErrorByDesign(trace)) << trace;
-    for (const char* error : {"rated", "board: a merge without a board", "dead unit"})
+    for (const char* error : {"rated", "board: a merge without a board", "dead unit",
+                              "board: a merge without a board (Mergable.cpp:25)", "battle: dead unit (Objector.cpp:46)"})
         EXPECT_FALSE(PlayChecks::ErrorByDesign(error)) << error;
 }
 

@@ -16,7 +16,7 @@
 #include "game/ui/CurrencyElement.hpp"
 #include "game/ui/FlyItem.hpp"
 #include "game/ui/HudLayout.hpp"
-#include "game/ui/UiKit.hpp"
+#include "game/ui/ScreenWidgets.hpp"
 #include "tests/game/data/DataWorld.hpp"
 
 namespace fg::test {
@@ -63,9 +63,9 @@ TEST(CurrencyElementTest, OnlyItsOwnTypeRefreshesIt) {
     Hud hud;
     const std::string before = hud.label->text;
     d.save->userData.currency.coin += 10;
-    d.wallet->onCurrencyChange.Raise(CurrencyType::gem, 5);
+    d.wallet->AnnounceChange(CurrencyType::gem, 5);
     EXPECT_EQ(hud.label->text, before);
-    d.wallet->onCurrencyChange.Raise(CurrencyType::coin, 0);
+    d.wallet->AnnounceChange(CurrencyType::coin, 0);
     EXPECT_NE(hud.label->text, before);
 }
 

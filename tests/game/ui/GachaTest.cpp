@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "engine/audio/AudioClip.hpp"
@@ -85,10 +86,12 @@ TEST(GachaTest, AClaimWithOneFreeTilePlacesExactlyOneUnitOfTheSelectedSegment) {
 
 TEST(GachaTest, TheWheelTicksOnEachSegmentStepAfterTheFirst) {
     ScreenWorld s;
+    // The test chooses the audio device, as the app does.
+    auto chosen = std::make_unique<HeadlessAudioDevice>();
+    HeadlessAudioDevice* device = chosen.get();
+    Engine::Current().AddSystem<AudioSystem>(std::move(chosen));
     Instantiate(SoundManager::MakeTemplate(SmallLibrary()));
     s.Step();
-    auto* device = dynamic_cast<HeadlessAudioDevice*>(&AudioSystem::Get().Device());
-    ASSERT_NE(device, nullptr);
     std::set<VoiceId> ticks;
     auto listen = [&] {
         for (const auto& v : device->Voices())

@@ -4,7 +4,7 @@
 #include <regex>
 #include <set>
 
-#include "framework/art/ArtFactory.hpp"
+#include "game/art/ArtFactory.hpp"
 #include "game/data/DesignData.hpp"
 #include "game/ui/ScreenOpener.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"

@@ -15,7 +15,7 @@
 
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/SdlPlatform.hpp"
-#include "engine/render/Image.hpp"
+#include "engine/render/Sprite.hpp"
 #include "tests/testkit/DrawCommands.hpp"
 
 namespace fg {

@@ -1,8 +1,7 @@
 // Both software drawers (our rasterizer and SDL's software renderer) drawing hand-built lists
 // into an offscreen target, checked pixel by pixel: each case runs on both.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -12,8 +11,8 @@
 #include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/backend/sdl/SdlRenderer.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/Image.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/render/Sprite.hpp"
 #include "tests/testkit/DrawCommands.hpp"
 
 namespace fg {
