@@ -32,7 +32,6 @@ namespace fg {
 namespace {
 
 // Draw order: bars and numbers above the units, flashes above the bars.
-constexpr int kUnitOrder = BattleTemplates::kUnitOrder;
 constexpr int kShotOrder = 15;
 constexpr int kBarOrder = 20;
 constexpr int kNumberOrder = 30;
