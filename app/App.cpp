@@ -1,5 +1,6 @@
 #include "app/App.hpp"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -81,6 +82,18 @@ int RunApp(int argc, char** argv) {
     if (o.headless) {
         platform = std::make_unique<HeadlessPlatform>();
     } else {
+        // Without a display SDL may still "open" a window nobody sees, and the game would run
+        // until killed. A video driver chosen by hand (SDL_VIDEODRIVER) is left to SDL.
+        const auto unset = [](const char* name) {
+            const char* v = std::getenv(name);
+            return !v || !*v;
+        };
+        if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+            FG_LOG_ERROR(
+                "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can be "
+                "shown; to play without one, run with --headless (and --frames N to stop after N frames)");
+            return 1;
+        }
         auto sdl = SdlPlatform::Create({});
         if (!sdl) {
             FG_LOG_ERROR(
@@ -93,8 +106,12 @@ int RunApp(int argc, char** argv) {
     Engine engine(std::move(platform));
     // Every sound of the game is synthesised mono and none is panned: a mono mixer plays the clips
     // from their own samples (SDL spreads the mix over the speakers), so no sound is kept twice.
-    engine.AddSystem<AudioSystem>(o.headless ? std::make_unique<HeadlessAudioDevice>()
-                                             : SdlAudioDevice::Open(ClipFactory::kDefaultSampleRate, ClipFactory::kChannels));
+    // The sound card is opened once the first frame is up: probing it can take longer than the
+    // rest of the start.
+    AudioSystem* audio = engine.AddSystem<AudioSystem>(std::make_unique<HeadlessAudioDevice>());
+    if (!o.headless)
+        audio->OpenDeviceAfterFirstFrame(
+            [] { return SdlAudioDevice::Open(ClipFactory::kDefaultSampleRate, ClipFactory::kChannels); });
     if (!pointerSteps.empty()) engine.AddSystem<PointerScript>(std::move(pointerSteps));
     RenderList testList;
     if (o.testScreen) {

@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 4)"
+# Only the game: the tests and benchmarks are built by scripts/test.sh.
+cmake --build --preset release --target fangsgears -j "$(nproc 2>/dev/null || echo 4)"
 exec build/release/fangsgears "$@"

@@ -178,6 +178,16 @@ bool AudioSource::Advance(Voice& v, double seconds, bool loopVoice) {
     return true;
 }
 
+void AudioSource::DeviceChanged() {
+    auto again = [&](Voice& v, bool loopVoice) {
+        if (!v.playing) return;
+        v.id = Device().Start(v.clip, Level(v), loopVoice, v.time);
+        if (v.paused && v.id) Device().SetPaused(v.id, true);
+    };
+    again(main, looping);
+    for (Voice& s : oneShots) again(s, false);
+}
+
 void AudioSource::Tick(double seconds) {
     if (main.playing && !main.paused && !Advance(main, seconds, looping)) StopVoice(main);
     for (Voice& s : oneShots)

@@ -61,6 +61,9 @@ public:
 
     /// Moves playback by `seconds` of the frame; AudioSystem calls it once a frame.
     void Tick(double seconds);
+    /// The audio system plays through another device now: what sounds or is paused starts again
+    /// on it from where the source stands.
+    void DeviceChanged();
 
 private:
     struct Voice {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/StartupClock.hpp"
 #include "engine/core/Time.hpp"
 
 namespace fg {
@@ -49,11 +50,28 @@ void AudioSystem::Unregister(AudioSource* source) {
     sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
 }
 
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
+    out = Chosen(std::move(device));
+    for (AudioSource* s : sources) s->DeviceChanged();
+}
+
+void AudioSystem::OpenDeviceAfterFirstFrame(std::function<std::unique_ptr<AudioDevice>()> open) {
+    openLater = std::move(open);
+}
+
 void AudioSystem::LateStep() {
     // Ticks run no game code, so the list cannot change under this walk.
     double seconds = Time::unscaledDeltaTime();
     out->Update(seconds);
     for (AudioSource* s : sources) s->Tick(seconds);
+    // The first frame presented sets the flag after this pass, so the device opens in the frame
+    // after one the player has seen; after the ticks, so the voices start where their sources
+    // now stand.
+    if (openLater && StartupClock::FirstFrameSeen()) {
+        auto open = std::move(openLater);
+        openLater = nullptr;
+        SetDevice(open());
+    }
 }
 
 }  // namespace fg

@@ -3,6 +3,7 @@
 // LateUpdate, by the frame's unscaled time. The app registers it with the device it chose (the
 // desktop's sound card, the headless build's device); the engine knows no backend of its own.
 // With none registered the first source reports it and the sources stay silent.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
     static AudioSystem& Get();
 
     AudioDevice& Device() { return *out; }
+    /// Plays from now on through `device` (nullptr: nothing sounds, and says so): every sounding
+    /// or paused voice starts again on it where its source stands; the old device goes.
+    void SetDevice(std::unique_ptr<AudioDevice> device);
+    /// Opens the device with `open` at the first frame after the first one presented, and plays
+    /// through it from then on (SetDevice). A sound card can take a tenth of a second to probe,
+    /// or longer to find there is none: the player sees the game first, and until then the
+    /// sources run on the device given at construction.
+    void OpenDeviceAfterFirstFrame(std::function<std::unique_ptr<AudioDevice>()> open);
 
     void LateStep() override;
 
@@ -34,6 +43,7 @@ public:
 private:
     std::unique_ptr<AudioDevice> out;
     std::vector<AudioSource*> sources;
+    std::function<std::unique_ptr<AudioDevice>()> openLater;
 };
 
 }  // namespace fg

@@ -1,10 +1,6 @@
 #include "engine/core/StartupClock.hpp"
 
 #include <time.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
 
 #include "engine/core/Log.hpp"
 
@@ -13,37 +9,25 @@ namespace {
 
 bool firstFrameSeen = false;
 
-// Field 22 of /proc/self/stat: the start time in clock ticks after boot. The command name (field
-// 2) may hold spaces and parentheses, so fields are counted from its closing parenthesis.
-bool ProcessStartTicks(double& ticks) {
-    FILE* f = std::fopen("/proc/self/stat", "r");
-    if (!f) return false;
-    char buf[1024];
-    size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = 0;
-    const char* p = std::strrchr(buf, ')');
-    if (!p) return false;
-    int field = 2;
-    for (; *p && field < 22; ++p)
-        if (*p == ' ') ++field;
-    if (field != 22) return false;
-    ticks = std::strtod(p, nullptr);
-    return true;
+double BootSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// The kernel keeps only the fork's start (/proc/self/stat), which exec leaves alone: a shell
+// script that ends in `exec game` would count its own run too. The first code of the game
+// itself runs right after exec, once the dynamic loader has mapped and linked the libraries, so
+// its moment is the start. The loader's few milliseconds before it (about 5 ms here) are not
+// counted; the fork's start, read in the kernel's 10 ms ticks, was no closer.
+double execSeconds = -1;
+__attribute__((constructor(101))) void NoteExec() { execSeconds = BootSeconds(); }
 
 }  // namespace
 
 double StartupClock::SinceProcessStartMs() {
-    static const double startSeconds = [] {
-        double ticks = 0;
-        const long hz = sysconf(_SC_CLK_TCK);
-        return ProcessStartTicks(ticks) && hz > 0 ? ticks / static_cast<double>(hz) : -1.0;
-    }();
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    return startSeconds < 0 ? 0.0 : (nowSeconds - startSeconds) * 1000.0;
+    if (execSeconds < 0) execSeconds = BootSeconds();  // not run as a program: counts from first use
+    return (BootSeconds() - execSeconds) * 1000.0;
 }
 
 void StartupClock::FirstFramePresented(const char* where) {

@@ -148,18 +148,25 @@ inline uint32_t Modulate(uint32_t p, uint32_t tr, uint32_t tg, uint32_t tb, uint
 
 void Rasterizer::Draw(const RenderList& list, const PixelTarget& to, float scale, Vec2 offset,
                       RasterImageSource& images) {
+    DrawRegion(list, to, scale, offset, images, Box{0, 0, to.width, to.height});
+}
+
+void Rasterizer::DrawRegion(const RenderList& list, const PixelTarget& to, float scale, Vec2 offset,
+                            RasterImageSource& images, Box region) {
     target = to;
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
     if (white.Empty()) {
         const uint32_t px = 0xFFFFFFFFu;
         white = RasterImage::FromArgb(&px, 1, 1, 1);
     }
-    const Box whole{0, 0, target.width, target.height};
+    // Every primitive draws through `clip`, so cutting it to the region keeps the rest as it is.
+    const Box whole = Intersect(Box{0, 0, target.width, target.height}, region);
+    if (whole.Empty()) return;
     const int cx = static_cast<int>(std::lround(offset.x)), cy = static_cast<int>(std::lround(offset.y));
     const Box canvas{cx, cy, cx + static_cast<int>(std::lround(kCanvasWidth * scale)),
                      cy + static_cast<int>(std::lround(kCanvasHeight * scale))};
     clip = whole;
-    if (canvas.x0 > 0 || canvas.y0 > 0 || canvas.x1 < whole.x1 || canvas.y1 < whole.y1)
+    if (canvas.x0 > whole.x0 || canvas.y0 > whole.y0 || canvas.x1 < whole.x1 || canvas.y1 < whole.y1)
         FillBox(whole, Premultiplied(kBarColor) | 0xFF000000u);
     Color bg = list.clearColor;
     bg.a = 1;

@@ -52,6 +52,11 @@ public:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    /// Draw, touching only the pixels inside `region`: they come out as a whole Draw makes
+    /// them, the rest of the target keeps what it holds. For redrawing the part of a frame that
+    /// changed.
+    void DrawRegion(const RenderList& list, const PixelTarget& target, float scale, Vec2 offset,
+                    RasterImageSource& images, Box region);
     /// Where a canvas rectangle lands on the target: each edge rounded to the nearest pixel
     /// (a negative size gives an empty box).
     static Box PixelRect(const Rect& r, float scale, Vec2 offset);

@@ -36,7 +36,8 @@ public:
 
     /// Width and height in canvas pixels, before the transform's scale.
     Vec2 Size() const;
-    /// The node's rectangle around its pivot, in its own pixels (y up): Unity-style `rect`.
+    /// The node's own rectangle in its own pixels (y up), with the origin at its pivot: x and y
+    /// are the lower-left corner (minus pivot × size), width and height its `Size()`.
     Rect rect() const;
     /// Node-local pixels (origin at the pivot) to UI position.
     Affine2 LocalToUI() const;

@@ -31,19 +31,17 @@
 namespace fg {
 namespace {
 
-constexpr int kFirstRanged = 10;
 // Draw order: bars and numbers above the units, flashes above the bars.
-constexpr int kUnitOrder = BattleTemplates::kUnitOrder;
 constexpr int kShotOrder = 15;
 constexpr int kBarOrder = 20;
 constexpr int kNumberOrder = 30;
 constexpr int kFlashOrder = 25;
 
 bool IsRanged(int kind) {
-    return kind >= kFirstRanged;
+    return kind >= kFirstRangedKind;
 }
 int LevelOf(int kind) {
-    return kind % kFirstRanged;
+    return kind % kFirstRangedKind;
 }
 
 // The figure of one kind: the shared clip table with that kind's pictures in both skins.

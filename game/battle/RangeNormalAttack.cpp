@@ -4,6 +4,7 @@
 
 #include "engine/animation/SkeletonData.hpp"
 #include "engine/core/GameObject.hpp"
+#include "framework/core/TypeAttack.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/battle/Creature.hpp"
@@ -13,8 +14,6 @@
 
 namespace fg {
 namespace {
-
-constexpr int kFirstRangedKind = 10;
 
 Vec2 Direction(Vec3 from, Vec3 to) {
     Vec3 d = to - from;

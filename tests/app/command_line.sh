@@ -99,5 +99,29 @@ rc=$?
 grep -q -- "--headless" <<< "$out" || fail "no display: no hint at --headless: $out"
 [ ! -e "$data/save.db-wal" ] || fail "no display: the save database was left open"
 
+# Over ssh (no DISPLAY, no WAYLAND_DISPLAY) the desktop build says so at once and exits 1,
+# pointing at the headless build, instead of running a game nobody sees.
+data=$(mktemp -d -p "$work")
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$bin" --data-dir "$data" 2>&1)
+rc=$?
+[ "$rc" = 1 ] || fail "no DISPLAY: exit $rc, not 1"
+grep -q "\[error\] .*no display" <<< "$out" || fail "no DISPLAY: no error saying there is no display: $out"
+grep -q -- "--headless" <<< "$out" || fail "no DISPLAY: no hint at --headless: $out"
+
+# The start-up figure counts from the game's own exec, not from the fork of a shell that ran a
+# while before its `exec` (as scripts/run.sh does after building).
+data=$(mktemp -d -p "$work")
+out=$(timeout 60 bash -c 'sleep 1.5; exec "$0" --headless --frames 30 --data-dir "$1"' "$bin" "$data" 2>&1)
+ms=$(sed -n 's/.*first frame presented \([0-9]*\) ms after the process started.*/\1/p' <<< "$out" | head -1)
+[ -n "$ms" ] || fail "exec'd late: no first-frame figure: $out"
+[ -n "$ms" ] && [ "$ms" -lt 1500 ] || fail "exec'd late: first frame at $ms ms counts the shell's 1.5 s before exec"
+# ...and it still counts the game's own start: no less than from its first log line to that frame.
+to_ms() { sed -n 's/^\[\([0-9]*\):\([0-9]*\):\([0-9]*\)\.\([0-9]*\)\].*/\1 \2 \3 \4/p' | head -1 |
+    awk '{print (($1 * 60 + $2) * 60 + $3) * 1000 + $4}'; }
+first=$(head -1 <<< "$out" | to_ms)
+shown=$(grep "first frame presented" <<< "$out" | to_ms)
+[ -n "$ms" ] && [ -n "$first" ] && [ -n "$shown" ] && [ "$ms" -ge $(( shown - first - 2 )) ] ||
+    fail "exec'd late: first frame at $ms ms, but the game logged for $(( ${shown:-0} - ${first:-0} )) ms before it"
+
 [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "command line: ok"

@@ -245,6 +245,8 @@ bool SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateOutputSize();
+            // The window system lost what it showed: show the whole frame again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) showWhole = true;
             // A drag must not stay held when the window loses the mouse mid-drag.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerHeld) {
                 fingerActive = false;
@@ -309,11 +311,14 @@ void SdlPlatform::Render() {
     // real frame instead of showing empty ones.
     const bool empty = !list || list->Commands().empty();
     if (window && empty && !StartupClock::FirstFrameSeen()) return;
-    DrawFrame();
-    if (drawer)
+    if (drawer) {
+        DrawFrame();
         SDL_RenderPresent(renderer);
-    else if (window && SDL_UpdateWindowSurface(window) != 0)
-        FG_LOG_ERROR("cannot show the frame ({})", SDL_GetError());
+    } else {
+        // Our drawer keeps the last frame in the surface: only what changed is drawn and shown.
+        raster->DrawChanges(list ? *list : emptyList, RasterTarget(), Screen::CanvasScale(), Screen::CanvasOffset());
+        if (window) Show(raster->Changed());
+    }
     // The frames before the first scene has built anything are the empty canvas; the figure is
     // for the first one a player can read.
     if (!empty) StartupClock::FirstFramePresented(IsOffscreen() ? "sdl offscreen" : "sdl");
@@ -325,6 +330,21 @@ void SdlPlatform::Render() {
                                : raster->MakeImagesAhead(0.004, Screen::CanvasScale());
     else if (clipsAhead)
         clipsAhead = AudioClip::MakeDeferredAhead(0.004);
+}
+
+void SdlPlatform::Show(SdlRasterRenderer::Change change) {
+    if (change == SdlRasterRenderer::Change::Nothing && !showWhole) return;
+    int rc = 0;
+    if (change == SdlRasterRenderer::Change::Boxes && !showWhole) {
+        shownRects.clear();
+        for (const Rasterizer::Box& b : raster->ChangedBoxes())
+            shownRects.push_back(SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+        rc = SDL_UpdateWindowSurfaceRects(window, shownRects.data(), static_cast<int>(shownRects.size()));
+    } else {
+        rc = SDL_UpdateWindowSurface(window);
+    }
+    showWhole = false;
+    if (rc != 0) FG_LOG_ERROR("cannot show the frame ({})", SDL_GetError());
 }
 
 SdlRenderer& SdlPlatform::Renderer() {

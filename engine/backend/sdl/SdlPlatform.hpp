@@ -10,7 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <SDL2/SDL_rect.h>
+
+#include "engine/backend/sdl/SdlRasterRenderer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/RenderList.hpp"
@@ -109,6 +113,8 @@ private:
     const RenderList* FrameList() const;
     /// Draws the frame source's list into the target (not shown yet).
     void DrawFrame();
+    /// Puts what our drawer changed on the window.
+    void Show(SdlRasterRenderer::Change change);
     /// What the rasterizer draws into: the window's surface or the offscreen one.
     SDL_Surface* RasterTarget();
 
@@ -126,6 +132,8 @@ private:
     double counterFrequency = 1;
     bool vsync = false;
     bool vsyncWanted = false;
+    bool showWhole = false;  // the window was exposed: show all of the frame once
+    std::vector<SDL_Rect> shownRects;
     bool texturesAhead = false;
     bool clipsAhead = false;
     bool pointerHeld = false;

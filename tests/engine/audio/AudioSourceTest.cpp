@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/StartupClock.hpp"
 #include "engine/core/Time.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
@@ -328,6 +329,63 @@ TEST(AudioSystemTest, WithNoDeviceChosenTheFirstSourceSaysSoAndStaysSilent) {
     s->Play();
     h.Step(3);  // the first frame has no time in it
     EXPECT_EQ(s->time(), 0.25f);
+}
+
+// The sound card opens only after the first frame the player saw; what already sounds goes on
+// through it from where it stands, looping, paused and one-shots alike.
+TEST_F(AudioSourceTest, LateDeviceOpensAfterTheFirstFramePresentedAndPlaysOnFromThere) {
+    ASSERT_FALSE(StartupClock::FirstFrameSeen()) << "each test runs in its own process";
+    HeadlessAudioDevice* late = nullptr;
+    int opened = 0;
+    h.Get().GetSystem<AudioSystem>()->OpenDeviceAfterFirstFrame([&] {
+        ++opened;
+        auto d = std::make_unique<HeadlessAudioDevice>(kRate);
+        late = d.get();
+        return d;
+    });
+    source->SetClip(Tone("music", 1.0));
+    source->SetLoop(true);
+    source->Play();
+    auto* other = GameObject::Create("other")->AddComponent<AudioSource>();
+    other->SetClip(Tone("held", 2.0));
+    other->Play();
+    h.Step(11);  // 1.25 s: the loop has wrapped once
+    other->Pause();
+    source->PlayOneShot(Tone("click", 1.0), 0.5f);
+    h.Step(2);
+    EXPECT_EQ(opened, 0) << "nothing is presented yet: no device probing";
+
+    StartupClock::FirstFramePresented("test");
+    h.Step();
+    ASSERT_EQ(opened, 1);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(&h.Get().GetSystem<AudioSystem>()->Device(), late);
+    auto voice = [&](const char* name) {
+        const HeadlessAudioDevice::Voice* found = nullptr;
+        for (const auto& v : late->Voices())
+            if (v.clip->name() == name) found = &v;
+        return found;
+    };
+    const HeadlessAudioDevice::Voice* music = voice("music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(source->time(), 0.75f) << "the loop went on without a device";
+    EXPECT_EQ(music->time, 0.75) << "the music goes on where it stood, not from the start";
+    const HeadlessAudioDevice::Voice* held = voice("held");
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->paused);
+    EXPECT_EQ(held->time, 1.375);
+    const HeadlessAudioDevice::Voice* click = voice("click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_FALSE(click->loop);
+    EXPECT_FLOAT_EQ(click->volume, 0.5f);
+    EXPECT_EQ(click->time, 0.375);
+
+    h.Step();
+    EXPECT_EQ(opened, 1) << "opened once";
+    ASSERT_NE(voice("music"), nullptr);
+    EXPECT_EQ(voice("music")->time, 0.875) << "the device keeps pace with the source";
+    EXPECT_EQ(source->time(), 0.875f);
 }
 
 }  // namespace

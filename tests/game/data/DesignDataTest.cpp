@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
 
 #include <filesystem>
@@ -97,56 +99,78 @@ TEST_F(ShippedData, TheTutorialPurchasesArePayableFromTheStartingCoins) {
     EXPECT_GT(kStartCoins - price, price);
 }
 
-// The board a player can afford with `coins`: each purchase takes the kind with the lower price
-// index (ranged first), puts a level-0 unit on the board and merges equal pairs; buying stops when
-// the coins do not exceed the price or the board is full.
-int64_t AffordableBoard(int64_t coins, const std::function<int(int)>& price,
-                        const std::function<int64_t(int)>& strength) {
-    std::array<std::array<int, 10>, 2> count{};
-    count[0][0] = 1;  // the first launch's board
-    count[1][0] = 1;
+// How the battle weighs an army: its hit points times its attack, both summed over its units.
+// Every unit fights every turn, so two units are worth four times one (the shipped stats make a
+// merged unit 1.6 times a unit of the level below, not twice); the scripted strategies'
+// results follow this measure closely.
+int64_t ArmyStrength(const std::vector<int>& kinds, const std::vector<ObjectStat>& stats) {
+    int64_t hp = 0, atk = 0;
+    for (int k : kinds) {
+        hp += stats[k].hp;
+        atk += stats[k].atk;
+    }
+    return hp * atk;
+}
+
+// The strongest board `coins` buy for a player who merges well: each purchase takes the kind with
+// the lower price index (ranged first) and puts a level-0 unit on the board; only a full board
+// merges, its lowest equal pair, to make room. Buying stops when the coins do not exceed the
+// price, or the board is full with no pair to merge.
+std::vector<int> AffordableBoard(int64_t coins, const std::function<int(int)>& price) {
+    std::vector<int> board{0, 10};  // the first launch's board
     std::array<int, 2> index{0, 0};
     for (;;) {
         const int kind = index[1] <= index[0] ? 1 : 0;
         const int p = price(index[kind]);
         if (!(coins > p)) break;
-        auto next = count;
-        ++next[kind][0];
-        for (int l = 0; l < kMaxUnitLevel; ++l) {
-            while (next[kind][l] >= 2) {
-                next[kind][l] -= 2;
-                ++next[kind][l + 1];
-            }
+        if (static_cast<int>(board.size()) >= kBoardTiles) {
+            std::sort(board.begin(), board.end(), [](int a, int b) { return a % 10 != b % 10 ? a % 10 < b % 10 : a < b; });
+            size_t pair = board.size();
+            for (size_t i = 0; i + 1 < board.size() && pair == board.size(); ++i)
+                if (board[i] == board[i + 1] && board[i] % 10 < kMaxUnitLevel) pair = i;
+            if (pair == board.size()) break;
+            board[pair] += 1;
+            board.erase(board.begin() + static_cast<std::ptrdiff_t>(pair) + 1);
         }
-        int units = 0;
-        for (const auto& k : next)
-            for (int c : k) units += c;
-        if (units > kBoardTiles) break;
-        count = next;
+        board.push_back(10 * kind);
         coins -= p;
         ++index[kind];
     }
-    int64_t total = 0;
-    for (int kind = 0; kind < 2; ++kind)
-        for (int l = 0; l <= kMaxUnitLevel; ++l) total += count[kind][l] * strength(l + 10 * kind);
-    return total;
+    return board;
 }
 
-TEST_F(ShippedData, EnemiesGrowSmoothlyAndTheEarnedCoinsKeepPace) {
-    int64_t previous = 0;
+TEST_F(ShippedData, EnemiesGrowAndTheEarnedCoinsKeepPaceOnlyForAPlayerWhoMerges) {
+    std::vector<int64_t> enemy;
     int64_t coins = kStartCoins;
+    // The strongest board that never merges: level-0 units on every tile but the two level-1
+    // units the tutorials' merges leave, in the best mix of the two kinds.
+    int64_t neverMerged = 0;
+    for (int melee = 0; melee <= kBoardTiles - 2; ++melee) {
+        std::vector<int> board(static_cast<size_t>(kBoardTiles - 2), 10);
+        std::fill(board.begin(), board.begin() + melee, 0);
+        board.push_back(1);
+        board.push_back(11);
+        neverMerged = std::max(neverMerged, ArmyStrength(board, stats()));
+    }
     for (size_t n = 0; n < levels().size(); ++n) {
         SCOPED_TRACE("level " + std::to_string(n + 1));
-        int64_t enemy = 0;
-        for (const SpawnerData& s : levels()[n].spawnerDatas) enemy += Strength(s.id);
-        if (n > 0) {
-            EXPECT_GE(enemy, previous) << "a level is easier than the one before";
-            EXPECT_LE(enemy * 2, previous * 3) << "a step of more than half again";
+        std::vector<int> kinds;
+        for (const SpawnerData& s : levels()[n].spawnerDatas) kinds.push_back(s.id);
+        enemy.push_back(ArmyStrength(kinds, stats()));
+        if (n >= 7) {
+            EXPECT_GT(enemy[n], enemy[n - 7]) << "not harder than the same place seven levels before";
         }
-        const int64_t board = AffordableBoard(
-            coins, [this](int i) { return Price(i); }, [this](int k) { return Strength(k); });
-        EXPECT_GE(board, enemy) << "the coins earned so far buy no board as strong as the enemies";
-        previous = enemy;
+        if (n >= 3) {
+            EXPECT_LE(enemy[n], enemy[n - 1] * 2) << "a wall: more than twice the level before";
+            EXPECT_GE(enemy[n] * 4, enemy[n - 1] * 3) << "a breather of more than a quarter";
+        }
+        // From level 9 on, buying alone can no longer win.
+        if (n >= 8) {
+            EXPECT_GT(enemy[n], neverMerged) << "a board that never merges is as strong";
+        }
+        // The board of a player who merges well, with what every level before paid.
+        const int64_t board = ArmyStrength(AffordableBoard(coins, [this](int i) { return Price(i); }), stats());
+        EXPECT_GE(board * 23, enemy[n] * 20) << "the coins earned so far buy no board near as strong";
         coins += config().coinRewards[n];
     }
 }

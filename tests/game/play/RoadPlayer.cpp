@@ -1,5 +1,7 @@
 #include "tests/game/play/RoadPlayer.hpp"
 
+#include <algorithm>
+
 #include "framework/core/Panel.hpp"
 #include "tests/game/play/PlayChecks.hpp"
 
@@ -85,6 +87,14 @@ bool RoadPlayer::BuyOne() {
 bool RoadPlayer::MergeOnePair() {
     MergeController* board = w.Board();
     std::vector<MergableData> units = BoardUnits();
+    if (mergeToMakeRoom && !w.Game()->actionOnTut) {
+        HomePanel* home = w.Home();
+        const bool coinsPay = (home->coinMeleePrice && home->coinMeleePrice->activeInHierarchy()) ||
+                              (home->coinRangePrice && home->coinRangePrice->activeInHierarchy());
+        if (board->IsAnySlot() || !coinsPay) return false;
+        std::stable_sort(units.begin(), units.end(),
+                         [](const MergableData& a, const MergableData& b) { return a.value < b.value; });
+    }
     for (size_t i = 0; i < units.size(); ++i)
         for (size_t j = i + 1; j < units.size(); ++j) {
             const MergableData& a = units[i];
@@ -111,9 +121,9 @@ void RoadPlayer::Turn() {
     if (!HomeReady()) return Frames(10);
     if (PlayChecks::BoardBusy()) return Frames(5);
     // Buy while the coins pay (some of the time: levels come sooner), merge, then play.
-    if ((rng() % 3 != 0) && BuyOne()) return Frames(30);
-    // A tutorial may hold the board still until its purchase.
-    if (w.Board()->enabled() && MergeOnePair()) return Frames(30);
+    if ((buyWhilePaid || rng() % 3 != 0) && BuyOne()) return Frames(30);
+    // A tutorial may hold the board still until its purchase, and its Play waits for its merge.
+    if (w.Board()->enabled() && (merging || w.Game()->actionOnTut) && MergeOnePair()) return Frames(30);
     UIButton* play = w.Home()->startBtn ? w.Home()->startBtn->GetComponent<UIButton>() : nullptr;
     if (play && play->gameObject().activeInHierarchy() && play->IsInteractable()) {
         Click(&play->gameObject());

@@ -30,6 +30,15 @@ public:
     void Replay(const std::vector<std::pair<long long, PointerEvent>>& recorded, long long n);
 
     std::function<void()> afterFrame;
+    /// Merges equal pairs (off: only the merges a tutorial asks for).
+    bool merging = true;
+    /// Buys whenever the coins pay, before merging or playing (off: some turns skip buying, so
+    /// levels come sooner).
+    bool buyWhilePaid = false;
+    /// Merges only to make room: when every tile is taken and the coins pay for another unit,
+    /// the lowest equal pair (two units fight harder than their merge; a full board is what
+    /// merging frees). Off: every equal pair, in board order.
+    bool mergeToMakeRoom = false;
     /// Every pointer event this player sent, with the frame count at which it was queued.
     std::vector<std::pair<long long, PointerEvent>> script;
     long long frames = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,6 +296,64 @@ TEST_F(SdlRasterMatchTest, EachKindOfCommandLooksAsSdlDrawsIt) {
             EXPECT_LE(d.mean, top.mean) << d.drawn << " pixels drawn";
             EXPECT_LE(d.farShare, top.farShare) << d.drawn << " pixels drawn";
         }
+    }
+}
+
+// A window without a GPU draws only what changed since the frame before: frame after frame, the
+// window must hold exactly what drawing each list whole gives, whatever moved, turned, faded,
+// changed its text, or went away.
+TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
+    constexpr int kW = 270, kH = 480;
+    SdlPlatformOptions o;
+    o.offscreen = true;
+    o.width = kW;
+    o.height = kH;
+    o.fontPath = font.empty() ? "/nonexistent/font.ttf" : font;
+    auto p = SdlPlatform::Create(o);
+    ASSERT_NE(p, nullptr);
+    RenderList list;
+    p->SetFrameSource([&list] { return &list; });
+    // A home screen under a pop-up: the background, units, a dim over all, the card, a label.
+    auto scene = [&](float unitX, float turn, float dim, const char* title, bool badge) {
+        list.Clear();
+        list.Add(Box({0, 0, 1080, 1920}, Color::Rgb(60, 90, 70)));
+        list.Add(Sprite(quarters, {unitX, 1300, 240, 160}));
+        DrawCommand turned = Sprite(disc, {600, 1250, 200, 200});
+        turned.rotation = turn;
+        list.Add(turned);
+        list.Add(Box({0, 0, 1080, 1920}, Color{0, 0, 0, dim}));
+        list.Add(Sprite(big, {140, 400, 800, 800}));
+        list.Add(Label(title, {140, 420, 800, 120}, TextAlign::Center));
+        if (badge) list.Add(Sprite(disc, {860, 380, 90, 90}));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+        SdlRasterRenderer::Change change;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Whole},
+        // The first frame made the sprites' images: the next is drawn whole with them.
+        {"the images made", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Whole},
+        {"nothing moved", [&] { scene(100, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Nothing},
+        {"a unit under the dim moved", [&] { scene(130, 0, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Boxes},
+        {"a unit turned", [&] { scene(130, 33, 0.6f, "DAILY", true); }, SdlRasterRenderer::Change::Boxes},
+        {"the title changed", [&] { scene(130, 33, 0.6f, "MISSIONS", true); }, SdlRasterRenderer::Change::Boxes},
+        {"the dim faded", [&] { scene(130, 33, 0.3f, "MISSIONS", true); }, SdlRasterRenderer::Change::Whole},
+        {"the badge went", [&] { scene(130, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Whole},
+        {"the unit moved back", [&] { scene(100, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Boxes},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.make();
+        p->Render();
+        EXPECT_EQ(p->Raster().Changed(), step.change);
+        Image shown;
+        ASSERT_TRUE(p->ReadPixels(shown));
+        const Image whole = Draw(false, list, kW, kH);
+        ASSERT_EQ(shown.width, whole.width);
+        ASSERT_EQ(shown.height, whole.height);
+        EXPECT_TRUE(shown.rgba == whole.rgba) << "the window differs from the frame drawn whole";
     }
 }
 
