@@ -26,6 +26,8 @@ void GachaPanel::SetUp() {
 }
 
 void GachaPanel::ClaimReward() {
+    // The prize was granted and the screen is on its way out: a second tap grants no second one.
+    if (isClosing) return;
     MergeController* board = MergeController::instance.Get();
     FG_FAIL_IF(!board || !board->IsAnySlot(), "Not enough space");
     Ref<GachaPanel> self(this);

@@ -84,6 +84,22 @@ TEST(GachaTest, AClaimWithOneFreeTilePlacesExactlyOneUnitOfTheSelectedSegment) {
     EXPECT_GE(s.Log().Count(LogLevel::Error, "value " + std::to_string(prize->value) + "/ "), 1);
 }
 
+TEST(GachaTest, AClaimTappedWhileTheScreenClosesGrantsNothingMore) {
+    ScreenWorld s;
+    GachaPanel* gacha = GachaPanel::instance.Get();
+    gacha->SetUp();
+    ASSERT_TRUE(s.AdReady());
+    const int before = UnitsOwned(*s.world);
+    gacha->OnClaimReward();
+    ASSERT_TRUE(gacha->isClosing);
+    ASSERT_TRUE(gacha->gameObject().activeSelf()) << "the close clip plays";
+    gacha->ClaimReward();
+    ASSERT_TRUE(s.Until([&] { return !gacha->gameObject().activeSelf(); }));
+    s.Step(120);
+    EXPECT_EQ(UnitsOwned(*s.world), before + 1);
+    EXPECT_FALSE(gacha->gameObject().activeSelf());
+}
+
 TEST(GachaTest, TheWheelTicksOnEachSegmentStepAfterTheFirst) {
     ScreenWorld s;
     // The test chooses the audio device, as the app does.

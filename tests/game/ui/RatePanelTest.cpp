@@ -16,6 +16,22 @@
 namespace fg::test {
 namespace {
 
+/// The rate prompt shown over the home scene, with the store page and the trips home counted.
+/// The page opener is put back when it goes, also after a failed assertion returned early.
+struct ShownPrompt {
+    ScreenWorld s;
+    std::vector<std::string> opened;
+    RatePanel* rate = RatePanel::instance.Get();
+    GameController* gc = s.world->Game();
+    int setUps = 0;
+    ScopedConnection counted = gc->setUpFinished.Connect([this] { ++setUps; });
+    ShownPrompt() {
+        Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        rate->SetUp();
+    }
+    ~ShownPrompt() { Application::SetUrlOpener(nullptr); }
+};
+
 struct RateCase {
     int stars;  // 0: the close button without a choice
     bool rated;
@@ -27,17 +43,15 @@ TEST(RatePanelTest, EachAnswerGoesHomeOnceAndOnlyFourOrFiveStarsRate) {
         {0, false, "close rate"}, {3, false, "rate"}, {4, true, "rate"}, {5, true, "rate"}};
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.stars);
-        ScreenWorld s;
-        std::vector<std::string> opened;
-        Application::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
-        RatePanel* rate = RatePanel::instance.Get();
-        GameController* gc = s.world->Game();
-        rate->SetUp();
+        ShownPrompt prompt;
+        ScreenWorld& s = prompt.s;
+        const std::vector<std::string>& opened = prompt.opened;
+        RatePanel* rate = prompt.rate;
+        GameController* gc = prompt.gc;
+        const int& setUps = prompt.setUps;
         EXPECT_FALSE(gc->coinPanelObj->activeSelf());
         EXPECT_FALSE(rate->rateBtn->interactable);
         const uint32_t match = gc->matchToken;
-        int setUps = 0;
-        ScopedConnection counted = gc->setUpFinished.Connect([&setUps] { ++setUps; });
         s.Log().Clear();
         if (c.stars == 0) {
             rate->CloseRate();
@@ -62,20 +76,16 @@ TEST(RatePanelTest, EachAnswerGoesHomeOnceAndOnlyFourOrFiveStarsRate) {
         } else {
             EXPECT_TRUE(opened.empty());
         }
-        Application::SetUrlOpener(nullptr);
     }
 }
 
 TEST(RatePanelTest, TapsDuringTheCloseAnimationAreIgnored) {
-    ScreenWorld s;
-    std::vector<std::string> opened;
-    Application::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
-    RatePanel* rate = RatePanel::instance.Get();
-    GameController* gc = s.world->Game();
-    rate->SetUp();
+    ShownPrompt prompt;
+    ScreenWorld& s = prompt.s;
+    const std::vector<std::string>& opened = prompt.opened;
+    RatePanel* rate = prompt.rate;
+    const int& setUps = prompt.setUps;
     rate->SelectStar(5);
-    int setUps = 0;
-    ScopedConnection counted = gc->setUpFinished.Connect([&setUps] { ++setUps; });
     s.Log().Clear();
     s.world->Click(rate->rateBtn.Get());
     ASSERT_TRUE(rate->isClosing);
@@ -98,7 +108,6 @@ TEST(RatePanelTest, TapsDuringTheCloseAnimationAreIgnored) {
     s.Step();
     EXPECT_FLOAT_EQ(rate->transform().localScale().x, 1.0f);
     EXPECT_FALSE(rate->isClosing);
-    Application::SetUrlOpener(nullptr);
 }
 
 TEST(RatePanelTest, OnlyAWinAtAListedLevelOpensThePromptOnTheWayHomeUntilRated) {
