@@ -243,6 +243,7 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
     } else if (EnemyController* enemy = EnemyController::instance.Get()) {
         enemy->End();
     }
+    bool saved = false;
     {
         // The coins and the next level reach the save together, or neither does.
         StorageBatch batch;
@@ -254,9 +255,14 @@ Task<void> GameController::FinishRoutine(uint32_t match, bool won) {
             ++currentLevel;
             Prefs::SetInt(kLevelKey, currentLevel);
         }
+        saved = batch.Commit() || !Storage::IsOpen();
     }
-    Log::Infof("match: level {} {}, {} coins", won ? currentLevel - 1 : currentLevel, won ? "won" : "lost",
-               coinEarn);
+    const int played = won ? currentLevel - 1 : currentLevel;
+    if (saved)
+        Log::Infof("match: level {} {}, {} coins", played, won ? "won" : "lost", coinEarn);
+    else
+        FG_LOG_ERROR("match: level {} {}, {} coins, not saved: progress is not being saved this session", played,
+                     won ? "won" : "lost", coinEarn);
     auto wait = Delay(1.0);
     co_await wait;
     if (!self || self->matchToken != match) co_return;

@@ -425,21 +425,32 @@ TEST_F(StorageBatchTest, TheOutermostBatchCommitsEverythingAtItsEnd) {
     EXPECT_EQ(CommittedRows(), 2);
 }
 
-TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatch) {
+// After a failed batch the file keeps its last good commit and nothing more is written to it this
+// session: a later write of one value would save half of the failed change. The session reads
+// back what it wrote, from memory.
+TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatchAndStopsWritesForTheSession) {
+    Prefs::SetInt("before", 1);
     // The database may not grow: the small pref fits in the existing page, the big value does not.
     ASSERT_EQ(sqlite3_exec(Storage::Connection(), "PRAGMA max_page_count = 3", nullptr, nullptr, nullptr),
               SQLITE_OK);
     LogCapture cap;
+    EXPECT_TRUE(Storage::NotSavingReason().empty());
+    bool committed = true;
     {
         StorageBatch batch;
         Prefs::SetInt("coins", 500);
         EXPECT_FALSE(SaveFile::Save("board", std::string(200000, 'x')));
         Prefs::SetInt("level", 4);  // must not land on its own either
+        committed = batch.Commit();
     }
-    EXPECT_EQ(CommittedRows(), 0);
-    EXPECT_FALSE(Prefs::HasKey("coins"));
-    EXPECT_FALSE(Prefs::HasKey("level"));
-    EXPECT_EQ(cap.Count(LogLevel::Error, "rolled back"), 2);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(CommittedRows(), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "rolled back"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "progress is not being saved"), 1);
+    EXPECT_FALSE(Storage::NotSavingReason().empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_EQ(SaveFile::LoadText("board")->size(), 200002u);
 
     ASSERT_EQ(
         sqlite3_exec(Storage::Connection(), "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr),
@@ -447,9 +458,21 @@ TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatch) {
     {
         StorageBatch batch;
         Prefs::SetInt("coins", 7);
+        EXPECT_FALSE(batch.Commit());
     }
+    Prefs::SetInt("before", 2);
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    EXPECT_EQ(Prefs::GetInt("before"), 2);
     EXPECT_EQ(CommittedRows(), 1);
+
+    // The next start reads the last good commit and writes again.
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("before"), 1);
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_FALSE(SaveFile::KeyExists("board"));
+    Prefs::SetInt("coins", 8);
+    EXPECT_EQ(CommittedRows(), 2);
 }
 
 TEST_F(StorageBatchTest, ClosingInsideABatchKeepsNoneOfIt) {
@@ -528,7 +551,8 @@ TEST_F(StorageTest, AFailedReadStopsWritesSoDefaultsNeverOverwriteTheSave) {
         sqlite3_limit(Storage::Connection(), SQLITE_LIMIT_LENGTH, oldLimit);  // writes would work again
         EXPECT_FALSE(SaveFile::SaveText("MergeData", "default board"));
         Prefs::SetInt("CurrentLevel", 1);
-        EXPECT_EQ(cap.Count(LogLevel::Error, "nothing is written over it"), 2);
+        EXPECT_EQ(cap.Count(LogLevel::Warning, "kept in memory only"), 2);
+        EXPECT_EQ(SaveFile::LoadText("MergeData"), "default board");  // this session's value
     }
     Storage::Close();
     ASSERT_TRUE(Storage::Open(dir.Path()));
