@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -150,7 +152,12 @@ T Get(std::string_view key, T defaultValue, std::string_view what) {
         return defaultValue;
     }
     if constexpr (std::is_same_v<T, int>) {
-        return static_cast<int>(sqlite3_column_int64(st, 1));
+        // The file may hold any 64-bit number; cut to an int it would wrap (2^32 + 1 reads as 1).
+        const sqlite3_int64 raw = sqlite3_column_int64(st, 1);
+        const sqlite3_int64 held = std::clamp<sqlite3_int64>(raw, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max());
+        if (held != raw) FG_LOG_WARNING("\"{}\" holds {}, beyond an int; {} is used", key, raw, held);
+        return static_cast<int>(held);
     } else if constexpr (std::is_same_v<T, float>) {
         return static_cast<float>(sqlite3_column_double(st, 1));
     } else {

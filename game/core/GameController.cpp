@@ -33,6 +33,7 @@ constexpr LogTag kLogTag{"match"};
 
 namespace {
 constexpr const char* kLevelKey = "CurrentLevel";
+constexpr int kMaxLevel = 1'000'000;
 }  // namespace
 
 Ref<GameController> GameController::instance;
@@ -44,6 +45,10 @@ void GameController::Awake() {
         // A stored counter below 1 would read the reward and layout lists before their start.
         FG_LOG_ERROR("the stored level {} is below 1; level 1 is played", currentLevel);
         currentLevel = 1;
+    } else if (currentLevel > kMaxLevel) {
+        // Nobody plays this far; near the int limit the level strip's sums and the next win overflow.
+        FG_LOG_ERROR("the stored level {} is above {}; level {} is played", currentLevel, kMaxLevel, kMaxLevel);
+        currentLevel = kMaxLevel;
     }
     if (!configSO)
         if (SheetDataManager* sheet = SheetDataManager::Instance.Get()) configSO = sheet->gameConfig();

@@ -31,7 +31,7 @@ public:
     Currency& currency();
     void SetCurrency(const Currency& value);
 
-    /// Adds `changeVl` (no bound: a negative result is stored), refreshes the buy buttons, raises
+    /// Adds `changeVl`, the sum held in 0..the int limit (logged when it is), refreshes the buy buttons, raises
     /// onCurrencyChange when `isUpdate` is set, then saves the player record.
     void ChangeCoinValue(int changeVl, bool isUpdate);
     /// Adds to the gems and saves; no refresh and no event. `productId` is not used.

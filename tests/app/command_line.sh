@@ -50,7 +50,8 @@ for flag in --frames --data-dir --seed --log-level --sheet-url --remote-config -
     base=(--data-dir "$data")
     [ "$flag" = --data-dir ] && base=()
     # Should the check fail, the default folder is a scratch one, not this account's real save.
-    out=$(XDG_DATA_HOME="$data" timeout 30 "$bin" --headless --frames 1 "${base[@]}" "$flag" "" 2>&1)
+    [ "$flag" = --frames ] || base+=(--frames 1)
+    out=$(XDG_DATA_HOME="$data" timeout 30 "$bin" --headless "${base[@]}" "$flag" "" 2>&1)
     rc=$?
     [ "$rc" = 2 ] || { fail "'$flag \'\'': exit $rc, not 2: $out"; continue; }
     grep -q -F -- "$flag: expected a value, got an empty one" <<< "$out" || fail "'$flag \'\'': $out"

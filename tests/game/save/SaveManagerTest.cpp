@@ -43,7 +43,7 @@ TEST(SaveManagerTest, FirstLaunchStartsWith750CoinsAndTheDefaultBoardOnly) {
 TEST(SaveManagerTest, ProgressComesBackWholeAtTheNextLaunch) {
     DataWorld world;
     UserData& user = world.save->userData;
-    user.currency.coin = -40;
+    user.currency.coin = 40;
     user.currency.gem = 3;
     user.meleePriceIndex = 7;
     user.rangePriceIndex = 5;

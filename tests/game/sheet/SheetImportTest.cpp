@@ -98,7 +98,10 @@ TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
     };
     const Case cases[] = {
         {"a null cell in the level sheet", cell(1, 2, 3, nullptr), {false, true, true}, "sheet 1 cannot be read"},
-        {"an enemy id past the twenty kinds", cell(1, 1, 1, "21,1,1,1"), {false, true, true}, "unit id 20"},
+        {"an enemy past the twenty kinds", cell(1, 1, 1, "21,1,1,1"), {false, true, true},
+         "enemy cell \"21,1,1,1\": unit 21 is not one of the units 1..20"},
+        {"an enemy far past the kinds", cell(1, 1, 1, "99,1,1,1"), {false, true, true}, "unit 99 is not one"},
+        {"an enemy unit 0", cell(1, 1, 1, "0,1,1,1"), {false, true, true}, "unit 0 is not one of the units 1..20"},
         {"an enemy below the grid", cell(1, 3, 2, "1,5,1,1"), {false, true, true}, "outside the 4x5 enemy grid"},
         {"an enemy right of the grid", cell(1, 3, 2, "1,1,6,1"), {false, true, true}, "outside the 4x5 enemy grid"},
         {"an enemy of size 0", cell(1, 2, 1, "1,1,1,0"), {false, true, true}, "size 0 is below 1"},
