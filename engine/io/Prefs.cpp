@@ -93,6 +93,10 @@ const char* ColumnKind(int columnType) {
 // copied aside first, as the save's records are, so whoever looks can still find it.
 std::string KeepAside(std::string_view key) {
     if (StorageDb::WritesStopped()) return {};
+    // Once a session is enough: a key read every frame must not write every frame.
+    static std::map<std::string, std::pair<uint64_t, std::string>, std::less<>> kept;
+    if (auto it = kept.find(key); it != kept.end() && it->second.first == StorageDb::Session())
+        return it->second.second;
     std::string aside = fmt::format("{}.wrong-type-{}", key, StorageDb::TimeStamp());
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(Storage::Connection(),
@@ -104,7 +108,9 @@ std::string KeepAside(std::string_view key) {
     BindText(st, 2, aside);
     int rc = sqlite3_step(st);
     sqlite3_finalize(st);
-    return rc == SQLITE_DONE ? aside : std::string();
+    if (rc != SQLITE_DONE) return {};
+    kept.insert_or_assign(std::string(key), std::make_pair(StorageDb::Session(), aside));
+    return aside;
 }
 
 void WarnType(std::string_view key, size_t wanted, std::string_view found, std::string_view aside = {}) {

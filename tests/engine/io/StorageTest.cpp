@@ -13,6 +13,7 @@
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
 #include "tests/engine/io/FileBytes.hpp"
+#include "tests/testkit/RefusingStorage.hpp"
 #include "tests/testkit/TempDir.hpp"
 
 namespace fg {
@@ -559,6 +560,90 @@ TEST_F(StorageTest, AFailedReadStopsWritesSoDefaultsNeverOverwriteTheSave) {
     EXPECT_EQ(SaveFile::LoadText("MergeData"), "real board");
     EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
     EXPECT_TRUE(SaveFile::SaveText("MergeData", "next run writes again"));
+}
+
+// A save that exists and can be read is the player's progress even when it cannot be written:
+// it is read as it is, nothing is written over it, and the reason is there to be shown.
+TEST_F(StorageTest, ASaveThatCannotBeWrittenIsStillRead) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("CurrentLevel", 7);
+    ASSERT_TRUE(SaveFile::SaveText("MergeData", "the board"));
+    Storage::Close();
+    const std::string before = ReadBytes(DbPath());
+    std::filesystem::create_directories(dir / "save.db-shm" / "inside");
+
+    LogCapture cap;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
+    EXPECT_EQ(SaveFile::LoadText("MergeData"), "the board");
+    EXPECT_FALSE(Storage::Saving());
+    EXPECT_NE(Storage::NotSavingReason().find("save.db-shm: it is a folder, not a file"), std::string::npos)
+        << Storage::NotSavingReason();
+    EXPECT_EQ(cap.Count(LogLevel::Error, "save.db-shm: it is a folder"), 2);  // the open and the stop
+
+    // The session goes on in memory; the file is not touched.
+    Prefs::SetInt("CurrentLevel", 8);
+    EXPECT_FALSE(SaveFile::SaveText("MergeData", "a new board"));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 8);
+    EXPECT_EQ(SaveFile::LoadText("MergeData"), "a new board");
+    Storage::Close();
+    EXPECT_EQ(ReadBytes(DbPath()), before);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save.db-shm" / "inside"));
+
+    std::filesystem::remove_all(dir / "save.db-shm");
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_TRUE(Storage::Saving());
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
+}
+
+// A disk that refuses every write from the start (full): the save opens and reads, the first write
+// stops saving for the session and the log says why in the system's words.
+TEST_F(StorageTest, ADiskThatRefusesWritesAtStartStillShowsTheSave) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("CurrentLevel", 4);
+    Storage::Close();
+    test::RefusingStorage disk;
+    disk.Refuse(true);
+    LogCapture cap;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 4);
+    Prefs::SetInt("CurrentLevel", 5);
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 5);
+    EXPECT_FALSE(Storage::Saving());
+    EXPECT_NE(Storage::NotSavingReason().find("disk is full"), std::string::npos) << Storage::NotSavingReason();
+    EXPECT_GT(disk.refused, 0);
+    Storage::Close();
+    disk.Refuse(false);
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 4);
+}
+
+// The disk refuses for a while in the middle of a session, then takes writes again: the failed
+// batch and everything after it stay out of the file, so no later write saves half of a change.
+TEST_F(StorageTest, AWriteRefusedOnCueKeepsTheSaveAtItsLastGoodCommit) {
+    test::RefusingStorage disk;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("coins", 750);
+    ASSERT_TRUE(SaveFile::SaveText("board", "two units"));
+    disk.Refuse(true);
+    {
+        StorageBatch purchase;
+        Prefs::SetInt("coins", 635);
+        SaveFile::SaveText("board", "three units");
+        EXPECT_FALSE(purchase.Commit());
+    }
+    disk.Refuse(false);
+    {
+        StorageBatch win;
+        Prefs::SetInt("coins", 710);
+        EXPECT_FALSE(win.Commit());
+    }
+    EXPECT_EQ(Prefs::GetInt("coins"), 710);
+    EXPECT_EQ(SaveFile::LoadText("board"), "three units");
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("coins"), 750);
+    EXPECT_EQ(SaveFile::LoadText("board"), "two units");
 }
 
 }  // namespace
