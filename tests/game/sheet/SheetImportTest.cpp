@@ -163,6 +163,22 @@ TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
     }
 }
 
+// A reward near the int limit overflowed the result wheel's multiple; amounts past what the
+// game can add up are held at the bound, with a warning, and the rest of the sheet applies.
+TEST(SheetImportTest, AmountsAboveTheBoundAreHeldAtIt) {
+    json body = test::SheetBody();
+    body[0]["GoogleSheetData"][4][5] = "2147483000";
+    body[0]["GoogleSheetData"][2][1] = "999999999";
+    auto holder = BuiltIn();
+    LogCapture log;
+    Applied a = Import(body, *holder);
+    EXPECT_TRUE(a.levels && a.config && a.stats);
+    EXPECT_EQ(holder->gameConfig->coinRewards, (std::vector<int>{70, 80, 90, 100000000, 110}));
+    EXPECT_EQ(holder->gameConfig->prices, (std::vector<int>{100, 100000000, 130}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "coin reward 2147483000 is above 100000000"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "price 999999999 is above 100000000"), 1);
+}
+
 TEST(SheetImportTest, CellTextsReadAsTheSheetMeansThem) {
     struct CostCase {
         const char* text;
