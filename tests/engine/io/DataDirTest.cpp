@@ -104,15 +104,16 @@ TEST(DataDirLockTest, ASecondOwnerIsToldAndAKilledOwnerLeavesTheFolderFree) {
         for (;;) pause();
     }
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const bool childReady = read(ready[0], &byte, 1) == 1;
     std::optional<std::string> taken = LockDataDir(dir.Path());
-    ASSERT_TRUE(taken.has_value());
-    EXPECT_NE(taken->find("is in use by another copy of the game"), std::string::npos) << *taken;
-    EXPECT_NE(taken->find(dir.Path().string()), std::string::npos) << *taken;
-
+    // The owner dies however this test goes on.
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    ASSERT_TRUE(childReady);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_NE(taken->find("is in use by another copy of the game"), std::string::npos) << *taken;
+    EXPECT_NE(taken->find(dir.Path().string()), std::string::npos) << *taken;
     EXPECT_EQ(LockDataDir(dir.Path()), std::nullopt);
     close(ready[0]);
     close(ready[1]);
