@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer,
+# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# (the outside inputs, and the window's drawer on random render lists),
 # then runs every target for SECONDS (all at once, one core each) starting from the seeds in
 # fuzz/corpus. Prints executions and crashes per target and fails when any target crashed, leaked
 # or hung; the input that did it is kept in build/fuzz/artifacts. New inputs found go to
@@ -14,7 +15,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     exit 2
 fi
 jobs=${FG_JOBS:-8}
-targets=(fuzz_sheet fuzz_save fuzz_remote_value)
+targets=(fuzz_sheet fuzz_save fuzz_remote_value fuzz_raster)
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz -j "$jobs"
@@ -25,8 +26,11 @@ pids=()
 for t in "${targets[@]}"; do
     mkdir -p "$out/corpus/$t"
     rm -f "$out/artifacts/$t-"*
+    # The JSON words help every target but the drawer's, whose input is binary.
+    dict=(-dict=fuzz/json.dict)
+    [ "$t" = fuzz_raster ] && dict=()
     "$out/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -dict=fuzz/json.dict -artifact_prefix="$out/artifacts/$t-" \
+        "${dict[@]}" -artifact_prefix="$out/artifacts/$t-" \
         "$out/corpus/$t" "fuzz/corpus/$t" > "$out/$t.log" 2>&1 &
     pids+=($!)
 done

@@ -31,6 +31,14 @@ for screen in rate daily missions gacha shop skill library newunit settings; do
     shoot "screen-$screen" --frames 700 --open-screen "$screen"
 done
 
+# A screen half-way through its close animation: the settings screen, tapped shut. Headless,
+# where the clock advances by a fixed step each frame, so frame 303 always lands in the middle of
+# the animation (a window's real clock would not).
+fresh
+"$bin" --headless --data-dir "$data" --log-level off --frames 303 --open-screen settings \
+    --pointer-script tests/app/close-settings.pointer --screenshot "$out/screen-closing.png"
+python3 scripts/png-not-blank.py "$out/screen-closing.png"
+
 # The board from a save with two equal monsters side by side, before and after a scripted mouse
 # drag merges them (the save must show the merge too).
 fresh
@@ -40,6 +48,13 @@ python3 tests/app/board_save.py seed "$board/save.db"
 shoot board --frames 500
 shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
 python3 tests/app/board_save.py check-merged "$board/save.db"
+# A later level left by HOME 2.5 s into its battle, photographed 3 s after HOME: every unit back
+# on its own tile, nothing of the battle on the field, the coin display shown.
+fresh
+"$bin" --headless --frames 30 --data-dir "$data" --log-level off
+python3 tests/app/board_save.py seed "$data/save.db" 9
+shoot home-after-battle --frames 852 --pointer-script tests/app/home-mid-battle.pointer
+
 # A battle in full swing: both sides, shots in flight, health bars and damage numbers.
 shoot battle --battle-demo --frames 620
 

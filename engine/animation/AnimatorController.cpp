@@ -29,17 +29,18 @@ const AnimatorState* AnimatorController::Default() const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::MakePanel(const std::string& scalePath) {
-    constexpr float kTime = 0.2f;
+    constexpr float kCloseTime = 0.2f;
     auto c = std::make_shared<AnimatorController>();
+    // Screens open at once: the entry state only puts back the full size and opacity that an
+    // earlier close left at its end.
     AnimatorState open{"Open", {}, ""};
-    open.clip.duration = kTime;
-    open.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 0.8f}, {kTime, 1.0f}}});
-    open.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 0.0f}, {kTime, 1.0f}}});
+    open.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 1.0f}}});
+    open.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 1.0f}}});
     AnimatorState close{"Close", {}, ""};
-    close.clip.duration = kTime;
-    close.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 1.0f}, {kTime, 0.8f}}});
-    close.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 1.0f}, {kTime, 0.0f}}});
-    close.clip.events.push_back({kTime, "Deactive"});
+    close.clip.duration = kCloseTime;
+    close.clip.curves.push_back({scalePath, AnimProperty::Scale, {{0, 1.0f}, {kCloseTime, kPanelClosedScale}}});
+    close.clip.curves.push_back({"", AnimProperty::Alpha, {{0, 1.0f}, {kCloseTime, 0.0f}}});
+    close.clip.events.push_back({kCloseTime, "Deactive"});
     c->states = {open, close};
     c->transitions.push_back({"Open", "Close", "Close"});
     c->defaultState = "Open";

@@ -66,11 +66,13 @@ public:
     const AnimatorState* Find(const std::string& name) const;
     const AnimatorState* Default() const;
 
-    /// The screens' controller: "Open" (the entry: scale 0.8 to 1 and alpha 0 to 1 over 0.2 s)
-    /// and "Close" (reached from "Open" by the trigger "Close": the reverse, ending with the
-    /// event "Deactive"). Scale drives `scalePath` (the panel itself by default), alpha the
-    /// panel object.
+    /// The screens' controller: "Open" (the entry: full size and opacity at once, no motion) and
+    /// "Close" (reached from "Open" by the trigger "Close": over 0.2 s the scale goes from 1 to
+    /// kPanelClosedScale and the alpha from 1 to 0, ending with the event "Deactive"). Scale drives
+    /// `scalePath` (the panel itself by default), alpha the panel object.
     static std::shared_ptr<const AnimatorController> MakePanel(const std::string& scalePath = "");
+    /// The scale a screen's close clip ends at.
+    static constexpr float kPanelClosedScale = 0.8f;
     /// The coin display icon's controller: "Idle" (the entry, nothing moves) and "Active", a
     /// 0.25 s pulse of the scale that goes back to "Idle". Play("Active") starts a pulse.
     static std::shared_ptr<const AnimatorController> MakeCoinDisplay();

@@ -20,6 +20,11 @@ namespace {
 Engine* current = nullptr;
 }
 
+void Platform::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
+    Log::Infof("screen: {} x {}{} at {} Hz asked for; there is no window to change", width, height,
+               fullScreen ? " full screen" : "", refreshRate);
+}
+
 Engine::Engine(std::unique_ptr<Platform> platform)
     : plat(std::move(platform)), sceneState(std::make_unique<SceneManagerState>()) {
     assert(!current && "one Engine at a time");

@@ -37,6 +37,9 @@ public:
     /// Waits out the rest of the frame for the frame-rate cap (desktop only).
     virtual void WaitForNextFrame(double /*frameStartSeconds*/, int /*targetFrameRate*/) {}
     virtual bool IsHeadless() const = 0;
+    /// Asks for a window of `width` x `height` pixels, full screen or not, at `refreshRate` Hz.
+    /// Without a window (the default) the request is only logged.
+    virtual void SetResolution(int width, int height, bool fullScreen, int refreshRate);
 };
 
 /// A part of the engine that runs at fixed points of each frame (physics, animation, audio).

@@ -81,6 +81,27 @@ void Solve(float a, float k, float invK, float lo, float hi, int& first, int& la
     if (last < first) last = first;
 }
 
+/// `v` (already times 65536) as 16.16 fixed point, held within 2^40 either way (NaN as 0): a
+/// position stepped by it across any row of the target stays far inside 64 bits. A sprite
+/// drawn a tiny fraction of a pixel wide steps through its image that fast.
+int64_t Fixed(float v) {
+    constexpr float kCap = 1099511627776.0f;  // 2^40
+    if (!(std::abs(v) <= kCap)) v = std::isnan(v) ? 0.0f : std::copysign(kCap, v);
+    return std::llround(v);
+}
+
+/// Beyond this many canvas pixels from the origin (or this large) nothing can land on a
+/// window, and the pixel bounds worked out from it would not fit an int.
+constexpr float kFarCanvas = 1e7f;
+
+/// A command whose place, size, pivot, turn or fill is not a finite number, or lies far beyond
+/// any window, cannot be drawn: it is skipped rather than turned into pixel bounds.
+bool Drawable(const DrawCommand& cmd) {
+    const auto near = [](float v) { return std::abs(v) < kFarCanvas; };  // false for NaN
+    return near(cmd.dest.x) && near(cmd.dest.y) && near(cmd.dest.width) && near(cmd.dest.height) &&
+           near(cmd.pivot.x) && near(cmd.pivot.y) && std::isfinite(cmd.rotation) && std::isfinite(cmd.fillAmount);
+}
+
 }  // namespace
 
 Rasterizer::Box Rasterizer::PixelRect(const Rect& r, float scale, Vec2 offset) {
@@ -148,7 +169,7 @@ void Rasterizer::Draw(const RenderList& list, const PixelTarget& to, float scale
     if (clip.Empty()) return;
 
     for (const DrawCommand& cmd : list.Commands()) {
-        if (cmd.color.a <= 0.0f) continue;
+        if (cmd.color.a <= 0.0f || !Drawable(cmd)) continue;
         switch (cmd.kind) {
             case DrawCommand::Kind::Sprite: {
                 if (cmd.spriteId == 0 || !(cmd.dest.width > 0.0f && cmd.dest.height > 0.0f)) break;
@@ -371,6 +392,11 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
             minY = std::min(minY, y);
             maxY = std::max(maxY, y);
         }
+    // Only the rows in reach: a rectangle turned far out of the target has corners beyond
+    // what an int holds.
+    const float top = static_cast<float>(clip.y0) - 2.0f, bottom = static_cast<float>(clip.y1) + 2.0f;
+    minY = std::clamp(minY, top, bottom);
+    maxY = std::clamp(maxY, top, bottom);
     const int y0 = std::max(clip.y0, static_cast<int>(std::floor(minY)) - 1);
     const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
     const float su = static_cast<float>(at.sw) / at.dw, sv = static_cast<float>(at.sh) / at.dh;
@@ -378,7 +404,7 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
     constexpr float kOne = 65536.0f;
     const int32_t maxU = (at.sw - 1) << 16, maxV = (at.sh - 1) << 16;
     const float dudx = (at.flipX ? -ca : ca) * su, dvdx = sa * sv;
-    const int32_t du = static_cast<int32_t>(std::lround(dudx * kOne)), dv = static_cast<int32_t>(std::lround(dvdx * kOne));
+    const int64_t du = Fixed(dudx * kOne), dv = Fixed(dvdx * kOne);
     const bool radial = at.sweepDegrees < 360.0f;
     const bool plain = tint.Identity();
     const float invCa = std::abs(ca) < 1e-6f ? 0.0f : 1.0f / ca, invSa = std::abs(sa) < 1e-6f ? 0.0f : 1.0f / sa;
@@ -399,14 +425,15 @@ void Rasterizer::Transform(const RasterImage& image, const Placement& whole, Tin
         if (i0 >= i1) i0 = i1 = x0;
         const float startX = qx0 + ca * static_cast<float>(x0), startY = qy0 + sa * static_cast<float>(x0);
         const float startL = at.flipX ? at.dw - startX : startX;
-        int32_t u = static_cast<int32_t>(std::lround((startL * su - 0.5f) * kOne));
-        int32_t v = static_cast<int32_t>(std::lround((startY * sv - 0.5f) * kOne));
+        const int64_t u = Fixed((startL * su - 0.5f) * kOne);
+        const int64_t v = Fixed((startY * sv - 0.5f) * kOne);
         uint32_t* row = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.stride);
         // One bilinear sample at (u, v), scaled by `cover` (0..256) and blended in.
-        auto put = [&](int x, int32_t pu, int32_t pv, uint32_t cover) {
+        auto put = [&](int x, int64_t pu, int64_t pv, uint32_t cover) {
             // Rounded to the 1/256 pixel the filter weighs by, so a sample on a pixel centre
             // takes that pixel alone.
-            const int32_t cu = std::clamp(pu + 128, 0, maxU), cv = std::clamp(pv + 128, 0, maxV);
+            const int32_t cu = static_cast<int32_t>(std::clamp<int64_t>(pu + 128, 0, maxU));
+            const int32_t cv = static_cast<int32_t>(std::clamp<int64_t>(pv + 128, 0, maxV));
             const int iu = cu >> 16, iv = cv >> 16;
             const uint32_t fu = static_cast<uint32_t>(cu >> 8) & 255u, fv = static_cast<uint32_t>(cv >> 8) & 255u;
             const int u0 = at.sx + iu, u1 = at.sx + std::min(iu + 1, at.sw - 1);

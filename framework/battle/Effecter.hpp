@@ -15,6 +15,9 @@ public:
     /// Played at each start; may be empty.
     ClipRef clip;
 
+    // The base's other forms stay callable on an Effecter (they do nothing here).
+    using EffectAbstract::Active;
+    using EffectAbstract::ActiveLocalPos;
     void Active() override;
     EffectAbstract* Active(Vec3 pos, float size) override;
     EffectAbstract* ActiveLocalPos(Vec3 pos, Vec3 direction, Vec3 rot) override;

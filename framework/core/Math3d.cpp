@@ -2,19 +2,37 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Input.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace fg {
 namespace {
 
+constexpr LogTag kLogTag{"math"};
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 constexpr float kHalfPi = 1.57079632679490f;
 
 float ClampUnit(float v) {
     return v < -1 ? -1 : (v > 1 ? 1 : v);
 }
+
+// A world point where the main camera shows it, in screen pixels on the screen's plane (z = 0).
+Vec3 OnScreen(const Camera& cam, Vec3 world) {
+    Vec3 p = cam.WorldToScreenPoint(world);
+    return {p.x, p.y, 0};
+}
+
+Vec3 PointerOnScreen() {
+    const Vec2 p = Input::pointerPosition();
+    return {p.x, p.y, 0};
+}
+
+constexpr float kFarAway = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -226,6 +244,23 @@ void Math3d::VectorsToTransform(GameObject& gameObjectInOut, Vec3 positionVector
     gameObjectInOut.transform().SetPosition(positionVector);
     SetRotation("VectorsToTransform", gameObjectInOut,
                 Quaternion::LookRotation(directionVector, normalVector));
+}
+
+float Math3d::MouseDistanceToLine(Vec3 linePoint1, Vec3 linePoint2) {
+    const Camera* cam = Camera::main();
+    FG_FAIL_IF_RETURN(!cam, kFarAway, "no main camera to measure the pointer's distance to a line");
+    const Vec3 pointer = PointerOnScreen();
+    const Vec3 nearest = ProjectPointOnLineSegment(OnScreen(*cam, linePoint1), OnScreen(*cam, linePoint2), pointer);
+    return Vec3::Distance(nearest, pointer);
+}
+
+float Math3d::MouseDistanceToCircle(Vec3 point, float radius) {
+    const Camera* cam = Camera::main();
+    FG_FAIL_IF_RETURN(!cam, kFarAway, "no main camera to measure the pointer's distance to a circle");
+    const Vec3 centre = OnScreen(*cam, point);
+    // The radius as the camera shows it: the camera is orthographic, so every direction scales alike.
+    const float screenRadius = Vec3::Distance(OnScreen(*cam, point + Vec3{radius, 0, 0}), centre);
+    return Vec3::Distance(centre, PointerOnScreen()) - screenRadius;
 }
 
 bool Math3d::IsLineInRectangle(Vec3 linePoint1, Vec3 linePoint2, Vec3 rectA, Vec3 rectB, Vec3 rectC,

@@ -112,6 +112,14 @@ public:
     /// The turn about z, in degrees, that an engine transform can hold of a 3D rotation.
     static float TurnAboutZ(const Quaternion& q);
 
+    /// Screen distance in pixels from the pointer to the segment between two world points, as
+    /// the main camera shows them. Without a main camera: logged, and infinitely far.
+    static float MouseDistanceToLine(Vec3 linePoint1, Vec3 linePoint2);
+    /// Screen distance in pixels from the pointer to the circle of `radius` world units around a
+    /// world point, as the main camera shows it; negative inside the circle. Without a main
+    /// camera: logged, and infinitely far.
+    static float MouseDistanceToCircle(Vec3 point, float radius);
+
     /// Whether the segment touches the rectangle of consecutive corners A, B, C, D: an end
     /// point inside it, or a crossing with one of its edges.
     static bool IsLineInRectangle(Vec3 linePoint1, Vec3 linePoint2, Vec3 rectA, Vec3 rectB, Vec3 rectC,

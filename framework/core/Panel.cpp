@@ -8,6 +8,8 @@ namespace fg {
 
 namespace {
 const std::string kCloseTrigger = "Close";
+// The state a shown screen rests in.
+const std::string kOpenState = "Open";
 // The event at the end of the close clip.
 const std::string kDeactiveEvent = "Deactive";
 }  // namespace
@@ -15,6 +17,13 @@ const std::string kDeactiveEvent = "Deactive";
 void Panel::Clear() {}
 
 void Panel::Show() {
+    // Shown again while its close clip plays: the clip is dropped, or its end would hide the
+    // screen that was just opened. The pending action stays for the next deactivation.
+    if (isClosing)
+        if (Animator* a = ani.Get()) {
+            a->ResetTrigger(kCloseTrigger);
+            if (a->controller() && a->controller()->Find(kOpenState)) a->Play(kOpenState);
+        }
     isClosing = false;
     isWaitting = false;
     Active();

@@ -30,12 +30,16 @@ public:
     bool isClosing = false;
     /// Cleared by Show; nothing sets it.
     bool isWaitting = false;
+    /// Opens over another screen with its own backdrop; only one such screen is open at a time
+    /// (PanelManager::OpenPopUp). Designer-set.
+    bool isPopUp = false;
     /// Runs once when the panel is next deactivated, then is forgotten.
     std::function<void()> actionOnClose;
 
     /// Called by the panel manager when it is destroyed. Nothing in the base.
     virtual void Clear();
-    /// Clears the closing and waiting flags and activates the panel.
+    /// Clears the closing and waiting flags and activates the panel. During a close animation it
+    /// also stops the animation, so the panel stays shown.
     virtual void Show();
     /// Plays the close animation when the panel has an animator, otherwise deactivates at once.
     virtual void Hide();

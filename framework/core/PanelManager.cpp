@@ -32,6 +32,16 @@ bool RunPostInit(Panel& panel) {
 
 void PanelManager::Start() { Init(); }
 
+Panel* PanelManager::OpenPopUp(const Panel* besides) {
+    PanelManager* manager = Instance.Get();
+    if (!manager) return nullptr;
+    for (const Ref<Panel>& ref : manager->panels) {
+        Panel* p = ref.Get();
+        if (p && p != besides && p->isPopUp && p->gameObject().activeInHierarchy()) return p;
+    }
+    return nullptr;
+}
+
 void PanelManager::Init() {
     ClaimSceneInstance(Instance, this, InstanceClash::ReplaceRecorded, KeepAcrossLoads::Never);
     // Listed screens: one that fails is kept in the list (it is the designer's) but does not

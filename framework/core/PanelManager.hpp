@@ -25,6 +25,9 @@ public:
     void Init();
     /// Clear on every screen of `panels`, in list order.
     void OnDestroy() override;
+    /// The pop-up of `panels` other than `besides` that is shown, or none. Whatever would open
+    /// a second one does nothing while it stands.
+    static Panel* OpenPopUp(const Panel* besides = nullptr);
 };
 
 }  // namespace fg

@@ -37,4 +37,11 @@ void AnimControl::Running() {
     if (entry) runEnd = entry->End.Connect([this](TrackEntry&) { isRunning = false; });
 }
 
+void AnimControl::ForgetLoops() {
+    idleEnd.Disconnect();
+    runEnd.Disconnect();
+    isRunning = false;
+    isIdling = false;
+}
+
 }  // namespace fg

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<TrackEntry> Anim(const std::string& animName, bool isLoop, int trackIndex);
     void Idle();
     void Running();
+    /// Both loops off, and nothing listens for the end of an old one.
+    void ForgetLoops();
 
 private:
     ScopedConnection idleEnd;

@@ -56,13 +56,17 @@ void Creature::Start() {
 }
 
 void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
+    // A creature handed out again comes as the last battle left it: walking, stunned, mid-swing,
+    // waiting for its "Die" to end. It starts as a new one.
     isDead = false;
     isCC = false;
     CharacterExtension::GetEffectHandler(*this).Clear();
     target.Reset();
+    // A body keeps its velocity while its object is off and goes on with it once shown again.
+    // (Its attack routines stopped when it was put away; its action copies are replaced below.)
+    if (movement) movement->Stop();
     if (anim) {
-        anim->isRunning = false;
-        anim->isIdling = false;
+        anim->ForgetLoops();
         anim->SetSkin(isEnemy);
         anim->Idle();
     }
@@ -177,6 +181,8 @@ void Creature::OnDead() {
 
 void Creature::Deactive() {
     if (!gameObject().activeInHierarchy()) return;
+    // Nothing of the battle goes on while it waits in the pool.
+    if (movement) movement->Stop();
     gameObject().SetActive(false);
     actionOnDead.DisconnectAll();
     if (HealthBar* bar = hb.Get()) bar->Deactive();

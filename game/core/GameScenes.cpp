@@ -100,8 +100,9 @@ void BuildHome(const GameSceneSettings& settings) {
     auto* manager = GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     HomePanel* home = HomePanelLayout::Build(screens);
     RatePanel* rate = RatePanelLayout::Build(results);
+    PlayPanel* play = PlayPanelLayout::Build(screens);
     manager->panels = {Ref<Panel>(home),
-                       Ref<Panel>(PlayPanelLayout::Build(screens)),
+                       Ref<Panel>(play),
                        Ref<Panel>(ResultPanelLayout::Build(results)),
                        Ref<Panel>(rate),
                        Ref<Panel>(DailyRewardPanelLayout::Build(screens)),
@@ -111,6 +112,9 @@ void BuildHome(const GameSceneSettings& settings) {
                        Ref<Panel>(LibraryPanelLayout::Build(screens)),
                        Ref<Panel>(NewUnitPanelLayout::Build(screens)),
                        Ref<Panel>(SettingPanelLayout::Build(screens))};
+    // Every screen but the two that fill the canvas opens over another one.
+    for (const Ref<Panel>& p : manager->panels)
+        if (Panel* panel = p.Get(); panel && panel != home && panel != play) panel->isPopUp = true;
     auto* notices = GameObject::Create("NoticeController")->AddComponent<NoticeController>();
     notices->notices.push_back(Ref<NoticeHandler>(home->dailyNotice.Get()));
 

@@ -71,26 +71,32 @@ SkillData* ConfigSO::GetSkillData(std::string_view name) {
     return const_cast<SkillData*>(static_cast<const ConfigSO*>(this)->GetSkillData(name));
 }
 
-std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GSheetData>& sheets,
-                                                          size_t skillCount, std::string& error) {
+bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
+    std::string error;
+    // A list is only assigned once it has been read to its end, so none is ever left half-read;
+    // what was read before a fault is good data and stays.
+    auto fail = [&error] {
+        FG_LOG_ERROR("game config: {}; this list and the ones after it are kept as they were", error);
+        return false;
+    };
     auto economy = SheetCell::Rows(sheets, kEconomySheet, error);
-    if (!economy) return std::nullopt;
-    SheetValues out;
+    if (!economy) return fail();
     auto rewards = ReadAmountColumn(*economy, kCoinRewardColumn, "coin reward", error);
-    if (!rewards) return std::nullopt;
-    auto prices = ReadAmountColumn(*economy, kPriceColumn, "price", error);
-    if (!prices) return std::nullopt;
-    out.coinRewards = std::move(*rewards);
-    out.prices = std::move(*prices);
+    if (!rewards) return fail();
+    coinRewards = std::move(*rewards);
+    auto read = ReadAmountColumn(*economy, kPriceColumn, "price", error);
+    if (!read) return fail();
+    prices = std::move(*read);
 
     auto skills = SheetCell::Rows(sheets, kSkillSheet, error);
-    if (!skills) return std::nullopt;
+    if (!skills) return fail();
     // The skill screen and the skills read the value at the saved level, from level 0 on.
-    if (skillCount > 0 && skills->size() <= kFirstSkillRow) {
+    if (!skillDatas.empty() && skills->size() <= kFirstSkillRow) {
         error = "sheet 3 holds no skill level rows";
-        return std::nullopt;
+        return fail();
     }
-    for (size_t i = 0; i < skillCount; ++i) {
+    // Skills are matched by their position in the sheet, not by name.
+    for (size_t i = 0; i < skillDatas.size(); ++i) {
         std::vector<float> values;
         std::vector<SkillData::SkillUpgradeCost> costs;
         const size_t valueCol = 1 + kSkillColumnStride * i;
@@ -98,40 +104,26 @@ std::optional<ConfigSO::SheetValues> ConfigSO::ReadSheets(const std::vector<GShe
         for (size_t r = kFirstSkillRow; r < skills->size(); ++r) {
             // The cost is read before the value of its row.
             const std::string* costCell = SheetCell::Cell(*skills, r, costCol, kSkillSheet, error);
-            if (!costCell) return std::nullopt;
+            if (!costCell) return fail();
             std::string cellError;
             auto cost = SheetCell::ParseCost(*costCell, cellError);
             if (!cost) {
                 error = fmt::format("sheet 3 row {} skill {}: {}", r, i, cellError);
-                return std::nullopt;
+                return fail();
             }
             costs.push_back(*cost);
             const std::string* valueCell = SheetCell::Cell(*skills, r, valueCol, kSkillSheet, error);
-            if (!valueCell) return std::nullopt;
+            if (!valueCell) return fail();
             auto value = SheetCell::ParseNumber(*valueCell);
             if (!value) {
                 error = fmt::format("sheet 3 row {} skill {}: value \"{}\" is not a number", r, i,
                                     JsonInput::ExcerptText(*valueCell));
-                return std::nullopt;
+                return fail();
             }
             values.push_back(static_cast<float>(*value));
         }
-        out.skillValues.push_back(std::move(values));
-        out.skillCosts.push_back(std::move(costs));
-    }
-    return out;
-}
-
-bool ConfigSO::ApplyData(const std::vector<GSheetData>& sheets) {
-    std::string error;
-    auto read = ReadSheets(sheets, skillDatas.size(), error);
-    FG_FAIL_IF_RETURN(!read, false, "game config kept as it was: {}", error);
-    coinRewards = std::move(read->coinRewards);
-    prices = std::move(read->prices);
-    // Skills are matched by their position in the sheet, not by name.
-    for (size_t i = 0; i < skillDatas.size(); ++i) {
-        skillDatas[i].cost = std::move(read->skillCosts[i]);
-        skillDatas[i].value = std::move(read->skillValues[i]);
+        skillDatas[i].cost = std::move(costs);
+        skillDatas[i].value = std::move(values);
     }
     return true;
 }

@@ -43,22 +43,11 @@ public:
     const SkillData* GetSkillData(std::string_view name) const;
     SkillData* GetSkillData(std::string_view name);
 
-    /// Replaces `coinRewards` and `prices` from sheet 0 and the value and cost lists of each skill
-    /// from sheet 3. On any fault nothing changes, the reason is logged and the result is false.
+    /// Replaces `coinRewards` and `prices` from sheet 0, then the value and cost lists of each skill
+    /// from sheet 3, in that order. Each list is replaced whole or not at all: at the first fault
+    /// the reason is logged, the lists read before it keep their new values, that one and every
+    /// later one stay as they were, and the result is false.
     bool ApplyData(const std::vector<GSheetData>& sheets);
-
-    /// What the spreadsheet gives for the config, read into temporaries.
-    struct SheetValues {
-        std::vector<int> coinRewards;
-        std::vector<int> prices;
-        /// One per configured skill, matched by position: column 1 + 5i is the value of skill i,
-        /// column 2 + 5i its cost.
-        std::vector<std::vector<float>> skillValues;
-        std::vector<std::vector<SkillData::SkillUpgradeCost>> skillCosts;
-    };
-    /// Reads sheets 0 and 3 for `skillCount` skills; none on a fault, with `error` set.
-    static std::optional<SheetValues> ReadSheets(const std::vector<GSheetData>& sheets, size_t skillCount,
-                                                 std::string& error);
 };
 
 // The designer file writes the creature offset as {"x": ..., "y": ...}.

@@ -20,11 +20,8 @@ constexpr size_t kLevelSheet = 1;
 std::shared_ptr<LevelDataSO> LevelDataSO::Clone() const { return std::make_shared<LevelDataSO>(); }
 
 bool LevelDataSO::CheckLevel(const LevelData& level, std::string& error) {
-    // The enemy team waits for its last enemy to arrive; a level without one never gets ready.
-    if (level.spawnerDatas.empty()) {
-        error = "the level has no enemy";
-        return false;
-    }
+    // A level without enemies is a layout too: its enemy side is ready at once and counts as
+    // beaten when the battle starts.
     for (const SpawnerData& s : level.spawnerDatas) {
         if (s.id < 0 || s.id >= kUnitKindCount) {
             error = fmt::format("enemy unit id {} is outside 0..{}", s.id, kUnitKindCount - 1);

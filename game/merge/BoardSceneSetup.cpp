@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/core/CameraController.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "game/merge/Mergable.hpp"
@@ -57,7 +58,9 @@ MergeController* BoardSceneSetup::Build() {
     if (!Assets::IsRegistered(UnitTemplateKey(0, TypeAttack::normal))) RegisterTemplates();
 
     auto* camObj = GameObject::Create("Main Camera");
-    camObj->AddComponent<Camera>()->orthographicSize = kOrthographicSize;
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = kOrthographicSize;
+    camObj->AddComponent<CameraController>()->cam = cam;
 
     // The backdrop is a world sprite behind everything: it never takes the pointer.
     auto* bg = GameObject::Create("Backdrop");

@@ -3,16 +3,24 @@
 #include <cmath>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/HttpRequest.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UIBuilder.hpp"
+#include "engine/ui/UILabel.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/data/DesignData.hpp"
 
 namespace fg {
 namespace {
 constexpr LogTag kLogTag{"data"};
+// Above the screens, the result and the loading cover.
+constexpr int kFpsCanvasOrder = 100;
+constexpr float kFpsInset = 15;
+constexpr float kFpsFontSize = 20;
 }  // namespace
 
 namespace {
@@ -35,7 +43,10 @@ bool IsAllowedAddress(const std::string& url) {
 void SheetDataManager::Awake() {
     if (!ClaimSceneInstance(Instance, this)) return;
     if (!gameDataConfig) gameDataConfig = DesignData::Load();
-    if (!source) source = DesignData::LoadSource();
+    // The designer settings; a source given by the command line replaces only the address.
+    std::shared_ptr<SheetSourceDataSO> settings = DesignData::LoadSource();
+    if (settings->isTest) isTest = true;
+    if (!source) source = std::move(settings);
     // Not awaited: the import runs while the loading scene goes on; it stops with this object.
     StartRoutine(SetUp());
 }
@@ -52,6 +63,34 @@ void SheetDataManager::Update() {
         counter = 0;
         frames = 0;
     }
+    DrawFps();
+}
+
+void SheetDataManager::DrawFps() {
+    const std::string text = FpsText();
+    if (text.empty()) {
+        if (UILabel* label = fpsLabel.Get()) label->gameObject().SetActive(false);
+        return;
+    }
+    if (!fpsLabel) {
+        // On its own canvas above every screen, under this object so it lives as long as the
+        // counter: white text with a black rim, 15 pixels in from the lower-left corner.
+        GameObject* canvas = GameObject::Create("FpsCanvas", &gameObject());
+        canvas->AddComponent<Canvas>()->sortingOrder = kFpsCanvasOrder;
+        UILabel* label = UIBuilder::Label(
+            "Fps", canvas,
+            UILayout::At({0, 0}, {0, 0}, {kFpsInset, kFpsInset}, {kCanvasWidth - 2 * kFpsInset, kFpsFontSize}),
+            "", kFpsFontSize);
+        label->alignment = TextAlign::Left;
+        label->color = Color::White();
+        label->outline = true;
+        label->outlineColor = Color::Black();
+        fpsLabel = label;
+    }
+    UILabel* label = fpsLabel.Get();
+    label->gameObject().SetActive(true);
+    // Rewritten only when the rate changes, once a second at most.
+    if (label->text != text) label->text = text;
 }
 
 std::string SheetDataManager::FpsText() const {

@@ -18,13 +18,16 @@
 
 namespace fg {
 
+class UILabel;
+
 class SheetDataManager : public Component {
 public:
     static inline Ref<SheetDataManager> Instance;
 
     /// Fetch the spreadsheet at start. Off unless the build or the command line turns it on.
     bool isUpdateSheet = false;
-    /// Count frames per second for the test overlay.
+    /// Draw the frame-rate counter in the lower-left corner. A designer switch: `isTest` of
+    /// SheetSource.json (off in the shipped data) turns it on at start.
     bool isTest = false;
     /// Where the spreadsheet comes from; read from the design data when not set.
     std::shared_ptr<SheetSourceDataSO> source;
@@ -68,6 +71,12 @@ public:
 
     /// "FPS: <n>" while the test overlay has a value to show, otherwise empty.
     std::string FpsText() const;
+    /// The counter's label, made on its first showing; null until then.
+    UILabel* FpsLabel() const { return fpsLabel.Get(); }
+
+private:
+    void DrawFps();
+    Ref<UILabel> fpsLabel;
 };
 
 }  // namespace fg

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/save/CurrencyManager.hpp"
 #include "game/save/SaveManager.hpp"
@@ -72,6 +73,8 @@ void CurrencyElement::UpdateInfo(int change) {
 }
 
 void CurrencyElement::OnClick() {
+    // The display stands above every backdrop; the shop would open over, or under, another pop-up.
+    if (PanelManager::OpenPopUp()) return;
     if (ShopPanel* shop = ShopPanel::instance.Get()) shop->SetUp();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFX(SFX::clickSFX, 1);
 }

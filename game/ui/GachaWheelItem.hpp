@@ -9,7 +9,7 @@
 namespace fg {
 
 class UIImage;
-struct Sprite;
+class Sprite;
 
 class GachaWheelItem : public Component {
 public:

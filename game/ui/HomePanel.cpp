@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "framework/ads/AdsUtility.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/core/GameController.hpp"
@@ -170,8 +171,13 @@ void HomePanel::Buy(TypeAttack type, bool tutButton) {
     PlayClick();
     const bool range = type == TypeAttack::range;
     GameObject* adLook = (range ? adsRangePrice : adsMeleePrice).Get();
+    SaveManager* save = SaveManager::instance.Get();
+    const int price = save ? PriceAt(range ? save->userData.rangePriceIndex : save->userData.meleePriceIndex) : 0;
+    // The tutorial's own buy button stands in for the kind's, whose looks it hides: the coins
+    // decide as the looks would, so that no purchase takes more coins than the player has.
+    const bool byAd = (adLook && adLook->activeInHierarchy()) || (save && save->userData.currency.coin <= price);
     Ref<HomePanel> self(this);
-    if (adLook && adLook->activeInHierarchy()) {
+    if (byAd) {
         AdsUtility::ShowRewardedAds("Home", [self, type, tutButton] {
             HomePanel* home = self.Get();
             if (!home) return;
@@ -194,14 +200,12 @@ void HomePanel::Buy(TypeAttack type, bool tutButton) {
         TutAction step = gc->actionOnTut;
         step(1);
     }
-    SaveManager* save = SaveManager::instance.Get();
     CurrencyManager* wallet = CurrencyManager::Instance.Get();
     if (!save || !wallet) {
         FG_LOG_ERROR("no save or wallet; nothing is bought");
         return;
     }
     int& index = range ? save->userData.rangePriceIndex : save->userData.meleePriceIndex;
-    const int price = PriceAt(index);
     // The debit, the advanced price index and the granted units (as waiting rewards, until they
     // stand on the board) reach the save in one write.
     StorageBatch batch;
@@ -268,7 +272,7 @@ void HomePanel::Play() {
 }
 
 void HomePanel::OpenScreen(Panel* screen) {
-    if (isClosing) return;
+    if (isClosing || PanelManager::OpenPopUp()) return;
     PlayClick();
     if (screen) screen->SetUp();
 }
@@ -293,7 +297,7 @@ void HomePanel::Shop() {
 }
 
 void HomePanel::ShowUnitPanel() {
-    if (isClosing) return;
+    if (isClosing || PanelManager::OpenPopUp()) return;
     if (NewUnitPanel* p = NewUnitPanel::instance.Get()) p->SetUp(5);
 }
 

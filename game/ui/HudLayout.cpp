@@ -1,5 +1,6 @@
 #include "game/ui/HudLayout.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UIBuilder.hpp"
 #include "engine/ui/UIButton.hpp"
@@ -43,6 +44,10 @@ HudLayout::Hud HudLayout::Build() {
     hud.coinFly = flyCanvas->AddComponent<CoinFly>();
     hud.coinFly->fromTrans = ui::Node("FlyFrom", flyCanvas, {540, 1000}, {10, 10});
     hud.coinFly->toTranss[static_cast<size_t>(CurrencyType::coin)] = &coinIcon->gameObject();
+    // Each arriving coin punches the display's icon.
+    auto* iconAnim = coinIcon->gameObject().AddComponent<Animator>();
+    iconAnim->SetController(AnimatorController::MakeCoinDisplay());
+    hud.coinFly->anims[static_cast<size_t>(CurrencyType::coin)] = iconAnim;
     hud.coinFly->currencySprites[static_cast<size_t>(CurrencyType::coin)] = "coin";
     for (int i = 0; i < kFlyIcons; ++i) {
         UIImage* img = ui::Image("FlyCoin", flyCanvas, {540, 1000}, {72, 72}, "coin");

@@ -25,6 +25,14 @@ public:
     /// its size `size`.
     template <class P>
     static Framed<P> Frame(GameObject* canvas, const char* name, const char* title, Vec2 centre, Vec2 size);
+    /// Gives a pop-up's root its close animation: the panel base finds the animator and plays
+    /// "Close", whose clip shrinks and fades the whole screen and hides it at its end. The
+    /// screen opens at once.
+    static void AnimateClose(GameObject* root);
+    /// The dim backdrop that takes the pointer, under everything else of the screen. It
+    /// reaches past the canvas so that it still covers it while the close animation shrinks
+    /// the screen (drawing is clipped to the canvas).
+    static void Backdrop(GameObject* root);
     /// The close button closes the panel.
     static void BindClose(UIButton* close, Panel* panel);
     /// Calls `handler` on the component at every click, for as long as the component lives.

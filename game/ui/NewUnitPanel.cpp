@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "framework/ads/AdsUtility.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/data/ObjectStatSO.hpp"
 #include "game/merge/MergeController.hpp"
@@ -22,6 +23,12 @@ void NewUnitPanel::PostInit() {
     if (MergeController* board = MergeController::instance.Get()) {
         Ref<NewUnitPanel> self(this);
         boardLink = board->newUnitReached.Connect([self](int index) {
+            // Never over another pop-up; the library still shows the new unit.
+            if (Panel* other = PanelManager::OpenPopUp()) {
+                Log::Infof("screen: unit kind {} reached while {} is open; its reveal is not shown", index,
+                           other->gameObject().name());
+                return;
+            }
             if (NewUnitPanel* p = self.Get()) p->SetUp(index);
         });
     }

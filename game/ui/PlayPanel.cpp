@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/ui/UIButton.hpp"
 #include "engine/ui/UIImage.hpp"
 #include "framework/core/GameUtility.hpp"
 #include "framework/core/SceneInstance.hpp"
+#include "game/battle/PlayerController.hpp"
 #include "game/core/GameController.hpp"
 #include "game/save/SaveManager.hpp"
 #include "game/ui/HomePanel.hpp"
@@ -16,6 +17,7 @@ namespace fg {
 
 namespace {
 
+constexpr LogTag kLogTag{"screen"};
 constexpr Color kLockedColor{0.5f, 0.5f, 0.5f, 1};
 
 /// A skill with no saved record counts as locked, as one at level 0 does.
@@ -63,8 +65,10 @@ void PlayPanel::Skill(int id) {
         canUseFreezing = false;
         Look(freezingBtn, freezingIcon, false);
     }
-    // The skills themselves are not part of the battle yet; their buttons are hidden.
-    Log::Infof("battle: skill {} pressed", id);
+    if (PlayerController* player = PlayerController::instance.Get())
+        player->Skill(id);
+    else
+        FG_LOG_ERROR("skill {} pressed without a player team", id);
 }
 
 void PlayPanel::ToHome() {
@@ -72,6 +76,8 @@ void PlayPanel::ToHome() {
     GameController* gc = GameController::instance.Get();
     if (!gc || gc->IsSettingUp()) return;
     gc->Clear();
+    // No result screen comes to show the coins again, and every purchase at home needs them.
+    if (GameObject* coins = gc->coinPanelObj.Get()) coins->SetActive(true);
     if (HomePanel* home = HomePanel::instance.Get()) home->SetUp();
     Close();
 }

@@ -22,7 +22,8 @@ public:
 
     void PostInit() override;
     void SetUp() override;
-    /// The skill buttons' handler: 0 call down, any other id freezing field.
+    /// The skill buttons' handler, while a battle runs: greys the button (0 call down, any other
+    /// id freezing field), then casts the skill through the player team.
     void Skill(int id);
     /// Quits the battle: no coins, the level stays.
     void ToHome();

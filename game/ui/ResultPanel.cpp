@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "framework/ads/AdsUtility.hpp"
 #include "framework/analytics/FirebaseRemoteConfig.hpp"
+#include "framework/core/PanelManager.hpp"
 #include "framework/core/SceneInstance.hpp"
 #include "game/core/GameController.hpp"
 #include "game/data/PrefInfo.hpp"
@@ -114,8 +115,14 @@ void ResultPanel::Leave() {
     if (isWin && !PrefInfo::IsRated() &&
         std::find(rateLevels.begin(), rateLevels.end(), level - 1) != rateLevels.end()) {
         // The prompt goes home itself once it has closed.
-        Close([] {
-            if (RatePanel* rate = RatePanel::instance.Get()) rate->SetUp();
+        Close([self] {
+            RatePanel* rate = RatePanel::instance.Get();
+            // Never over another pop-up: then straight home, as after a loss. (This screen's own
+            // close is finishing as the action runs.)
+            if (rate && !PanelManager::OpenPopUp(self.Get()))
+                rate->SetUp();
+            else if (ResultPanel* p = self.Get())
+                p->OnGoHome();
         });
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UINode.hpp"
 #include "game/ui/LuckyWheel.hpp"
+#include "game/ui/ModalLayout.hpp"
 #include "game/ui/LuckyWheelItem.hpp"
 #include "game/ui/ResultPanel.hpp"
 #include "game/ui/UiKit.hpp"
@@ -25,10 +26,11 @@ constexpr Vec2 kSegmentSize{284, 364};
 ResultPanel* ResultPanelLayout::Build(GameObject* canvas) {
     GameObject* root = ui::Stretched("ResultPanel", canvas);
     auto* panel = root->AddComponent<ResultPanel>();
+    ModalLayout::AnimateClose(root);
     Ref<ResultPanel> self(panel);
 
     // The dim backdrop takes the pointer: nothing behind the result reacts.
-    UIBuilder::Image("Dim", root, UILayout::Stretch())->color = Color{0, 0, 0, 0.6f};
+    ModalLayout::Backdrop(root);
     ui::Image("Panel", root, {540, 1000}, {960, 1320}, "panel");
     panel->bannerImg = ui::Image("Banner", root, {540, 1600}, {800, 240}, "banner_win");
     panel->coinText = ui::Label("Coins", root, {540, 1430}, {800, 90}, "COLLECT +0", 64);

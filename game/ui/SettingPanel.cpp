@@ -1,6 +1,7 @@
 #include "game/ui/SettingPanel.hpp"
 
 #include "engine/core/Application.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Prefs.hpp"
@@ -110,7 +111,8 @@ bool SettingPanel::OnVibration() const {
 }
 
 void SettingPanel::SetResolution(int width, int height) {
-    Log::Infof("settings: {} x {} at {} Hz asked for; the window keeps its size", width, height, refresh);
+    if (!Engine::HasCurrent()) return;
+    Engine::Current().platform().SetResolution(width, height, true, refresh);
 }
 
 void SettingPanel::OnDisable() {

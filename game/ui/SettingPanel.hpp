@@ -48,7 +48,8 @@ public:
     void InitData();
     /// The "Vibration" preference.
     bool OnVibration() const;
-    /// Asks for `width` x `height` at `refresh`; the window keeps its size (logged).
+    /// Sets the screen to `width` x `height`, full screen, at `refresh` Hz through the backend (the
+    /// desktop build changes its window; headless it is logged). Nothing calls it.
     void SetResolution(int width, int height);
     void OnDisable() override;
 

@@ -1,8 +1,9 @@
 """The board in a save database the game has created.
 
-  board_save.py seed DB          two equal level-2 monsters side by side on (0, 0) and (0, 1),
+  board_save.py seed DB [LEVEL]  two equal level-2 monsters side by side on (0, 0) and (0, 1),
                                  and a few other units, so that a scripted drag can merge them;
-                                 both first-launch tutorials marked as done
+                                 both first-launch tutorials marked as done; the player at LEVEL
+                                 when given
   board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
 """
 import json
@@ -18,7 +19,7 @@ SEEDED = [
 ]
 
 
-def main(mode, path):
+def main(mode, path, level=None):
     db = sqlite3.connect(path)
     with db:
         if mode == "seed":
@@ -28,6 +29,9 @@ def main(mode, path):
             # A player past the first-launch tutorials: their overlay would keep the pointer off the board.
             for key in ("TutBuyMonster", "TutZelmora"):
                 db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', 1)", (key,))
+            if level is not None:
+                db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES ('CurrentLevel', 'int', ?)",
+                           (level,))
             return
         row = db.execute("SELECT json FROM save_values WHERE key = 'MergeData'").fetchone()
     if row is None:
@@ -40,6 +44,7 @@ def main(mode, path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3 or sys.argv[1] not in ("seed", "check-merged"):
+    if not 3 <= len(sys.argv) <= 4 or sys.argv[1] not in ("seed", "check-merged") or (
+            len(sys.argv) == 4 and (sys.argv[1] != "seed" or not sys.argv[3].isdigit())):
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else None)

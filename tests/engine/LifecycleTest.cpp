@@ -184,13 +184,19 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndLoopGoesOn) {
 namespace {
 
 TEST(LifecycleShutdownTest, EngineEndsSafelyWithAnObjectDestroyedInAwakeStillQueued) {
+    static int destroyed = 0, freed = 0;
     struct SelfDestroy : Component {
+        ~SelfDestroy() override { ++freed; }
         void Awake() override { GameObject::Destroy(&gameObject()); }
+        void OnDestroy() override { ++destroyed; }
     };
     auto h = std::make_unique<test::EngineHarness>();
     GameObject::Create("short-lived")->AddComponent<SelfDestroy>();
+    EXPECT_EQ(freed, 0);
     h.reset();  // the scene goes before the end-of-frame flush ever ran
-    SUCCEED();
+    // Told once and freed once: neither skipped nor done twice by the flush and the scene.
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(freed, 1);
 }
 
 }  // namespace

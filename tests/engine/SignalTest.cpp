@@ -50,11 +50,21 @@ TEST(SignalTest, DisconnectingOneOfTwoIdenticalHandlersKeepsTheOther) {
 }
 
 TEST(SignalTest, ConnectionOutlivingSignalIsSafe) {
-    ScopedConnection c;
+    Connection plain;
+    ScopedConnection scoped;
+    int calls = 0;
     {
         Signal<void()> s;
-        c = s.Connect([] {});
+        plain = s.ConnectForever([&calls] { ++calls; });
+        scoped = s.Connect([&calls] { ++calls; });
+        EXPECT_TRUE(plain.IsSet());
+        s.Raise();
     }
-    c.Disconnect();
-    SUCCEED();
+    EXPECT_EQ(calls, 2);
+    // The connection knows its signal is gone; disconnecting then touches nothing (the
+    // sanitizer build would see it).
+    EXPECT_FALSE(plain.IsSet());
+    plain.Disconnect();
+    scoped.Disconnect();
+    EXPECT_FALSE(plain.IsSet());
 }

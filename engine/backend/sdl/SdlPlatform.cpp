@@ -150,6 +150,35 @@ void SdlPlatform::UpdateOutputSize() {
     Screen::SetSize(w, h);
 }
 
+void SdlPlatform::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
+    FG_FAIL_IF(width < 1 || height < 1 || refreshRate < 0, "{} x {} at {} Hz is not a screen mode", width,
+               height, refreshRate);
+    if (IsOffscreen()) {
+        Resize(width, height);
+        return;
+    }
+    if (fullScreen) {
+        SDL_DisplayMode wanted{};
+        wanted.w = width;
+        wanted.h = height;
+        wanted.refresh_rate = refreshRate;
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        FG_FAIL_IF(display < 0 || !SDL_GetClosestDisplayMode(display, &wanted, &mode),
+                   "the display has no mode of at least {} x {} at {} Hz: {}", width, height, refreshRate,
+                   SDL_GetError());
+        FG_FAIL_IF(SDL_SetWindowDisplayMode(window, &mode) != 0 ||
+                       SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0,
+                   "full screen at {} x {} failed: {}", mode.w, mode.h, SDL_GetError());
+        Log::Infof("screen: full screen at {} x {}, {} Hz", mode.w, mode.h, mode.refresh_rate);
+    } else {
+        FG_FAIL_IF(SDL_SetWindowFullscreen(window, 0) != 0, "leaving full screen failed: {}", SDL_GetError());
+        SDL_SetWindowSize(window, width, height);
+        Log::Infof("screen: a window of {} x {}", width, height);
+    }
+    UpdateOutputSize();
+}
+
 void SdlPlatform::Resize(int w, int h) {
     FG_WARN_IF(!surface, "Resize is for the offscreen target; the player resizes the window");
     w = std::max(1, w);

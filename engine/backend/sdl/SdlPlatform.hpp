@@ -64,6 +64,11 @@ public:
     /// vertical sync paces the loop instead, or 60 frames a second where there is none.
     void WaitForNextFrame(double frameStartSeconds, int targetFrameRate) override;
     bool IsHeadless() const override { return false; }
+    /// Full screen: the display mode closest to `width` x `height` at `refreshRate` Hz (0: any
+    /// rate), at least that large; otherwise a window of that size. The offscreen target takes
+    /// the size. A size below 1 or a mode the display cannot give is refused with an error and
+    /// changes nothing.
+    void SetResolution(int width, int height, bool fullScreen, int refreshRate) override;
 
     /// Where Render() takes each frame's list from. Unset: the running engine's RenderSystem
     /// (an empty canvas while it has none); a source returning nullptr draws an empty canvas.

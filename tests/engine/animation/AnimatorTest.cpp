@@ -34,10 +34,10 @@ protected:
     float alphaAtDeactive = -1;
 };
 
-TEST_F(AnimatorTest, OpenStartsAtItsFirstFrameAndEndsFullyShown) {
+TEST_F(AnimatorTest, APanelOpensFullyShownAtOnceAndStaysSo) {
     EXPECT_EQ(animator->GetCurrentStateName(), "Open");
-    EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "the first frame is applied at once, before any draw";
-    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
     h.Step(10);
     EXPECT_FLOAT_EQ(group->alpha, 1.0f);
     EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
@@ -50,7 +50,10 @@ TEST_F(AnimatorTest, CloseTriggerReachesTheDeactiveEventAfterTheClip) {
     h.Step();  // the transition and the clip's first 1/32 s
     EXPECT_TRUE(animator->IsInState("Close"));
     EXPECT_FALSE(animator->IsTriggerSet("Close")) << "the transition used the trigger";
-    h.Step(5);  // 6/32 = 0.1875 s < 0.2 s
+    h.Step(2);  // 3/32 s: about half-way, shrinking and fading
+    EXPECT_NEAR(group->alpha, 1 - (3.0f / 32) / 0.2f, 1e-4f);
+    EXPECT_NEAR(panel->transform().localScale().x, 1 - 0.2f * (3.0f / 32) / 0.2f, 1e-4f);
+    h.Step(3);  // 6/32 = 0.1875 s < 0.2 s
     EXPECT_EQ(deactivations, 0);
     EXPECT_TRUE(panel->activeSelf());
     h.Step();  // 7/32 s: past the end
@@ -60,12 +63,13 @@ TEST_F(AnimatorTest, CloseTriggerReachesTheDeactiveEventAfterTheClip) {
     h.Step(10);
     EXPECT_EQ(deactivations, 1);
 
-    // Shown again: a fresh Open, with no trigger left over.
+    // Shown again: a fresh Open at full size and opacity, with no trigger left over.
     animator->SetTrigger("Close");
     panel->SetActive(true);
     EXPECT_TRUE(animator->IsInState("Open"));
     EXPECT_FALSE(animator->IsTriggerSet("Close"));
-    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(panel->transform().localScale().x, 1.0f);
     h.Step(20);
     EXPECT_TRUE(animator->IsInState("Open"));
 }

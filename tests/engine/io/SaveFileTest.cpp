@@ -43,7 +43,7 @@ TEST_P(SaveFileTest, MissingKeysLoadTheDefault) {
 }
 
 TEST_P(SaveFileTest, TypedLoadConvertsOrFallsBackWithAnError) {
-    ASSERT_TRUE(SaveFile::Save("good", {{"coins", 9}, {"units", {1, 2}}}));
+    ASSERT_TRUE(SaveFile::Save("good", Record{9, {1, 2}}));  // stored as {"coins": 9, "units": [1, 2]}
     ASSERT_TRUE(SaveFile::Save("wrongShape", {{"coins", "nine"}}));
     ASSERT_TRUE(SaveFile::Save("count", 4));
     Reopen();

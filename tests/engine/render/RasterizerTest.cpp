@@ -3,6 +3,7 @@
 // that are zero, negative or larger than the target, and alpha at its ends.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -168,6 +169,83 @@ TEST_F(RasterizerTest, EmptyAndNegativeSizesDrawNothing) {
     Sprite(3, {100, 100, 200, 200});
     Draw(540, 960);
     EXPECT_EQ(Count(kBg), 540 * 960);
+}
+
+// A place, size, pivot, turn or fill that is not a finite number, or a rectangle so large or so
+// far that its pixel bounds do not fit an int, cannot be drawn: the command is skipped (the
+// sanitizer build sees any conversion out of range) and the next one is drawn as ever.
+TEST_F(RasterizerTest, CommandsThatCannotBeDrawnAreSkipped) {
+    images.sprites[1] = Pixels(2, 2, {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000});
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        void (*change)(DrawCommand&, float nan, float inf);
+    };
+    const Case cases[] = {
+        {"rotation NaN", [](DrawCommand& c, float n, float) { c.rotation = n; }},
+        {"rotation infinite", [](DrawCommand& c, float, float i) { c.rotation = i; }},
+        {"x NaN", [](DrawCommand& c, float n, float) { c.dest.x = n; }},
+        {"y infinite", [](DrawCommand& c, float, float i) { c.dest.y = -i; }},
+        {"width infinite", [](DrawCommand& c, float, float i) { c.dest.width = i; }},
+        {"height NaN", [](DrawCommand& c, float n, float) { c.dest.height = n; }},
+        {"pivot NaN", [](DrawCommand& c, float n, float) {
+             c.pivot.x = n;
+             c.rotation = 30;
+         }},
+        {"fill NaN", [](DrawCommand& c, float n, float) {
+             c.fill = FillMethod::Radial360;
+             c.fillAmount = n;
+         }},
+        {"turned and 1e12 wide", [](DrawCommand& c, float, float) {
+             c.dest = {-5e11f, 100, 1e12f, 200};
+             c.rotation = 30;
+         }},
+        {"1e12 away, turned", [](DrawCommand& c, float, float) {
+             c.dest.x = 1e12f;
+             c.rotation = 45;
+         }},
+        {"pivot 1e30 away", [](DrawCommand& c, float, float) {
+             c.pivot = {1e30f, -1e30f};
+             c.rotation = 10;
+         }},
+        // Within the limits, but turned about a point 10^13 pixels away: it lands far off.
+        {"turned about a pivot millions of widths away", [](DrawCommand& c, float, float) {
+             c.dest.width = c.dest.height = 5e6f;
+             c.pivot = {5e6f, 5e6f};
+             c.rotation = 30;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list.Clear();
+        c.change(Sprite(1, {100, 100, 200, 200}), nan, inf);
+        c.change(Box({100, 100, 200, 200}, Color::Rgb(255, 0, 0)), nan, inf);
+        DrawCommand& text = list.Next();
+        text.kind = DrawCommand::Kind::Text;
+        text.text = "x";
+        text.dest = {100, 100, 200, 200};
+        c.change(text, nan, inf);
+        Draw(540, 960);
+        EXPECT_EQ(Count(kBg), 540 * 960);
+        // The list goes on after it.
+        Box({0, 0, 1080, 1920}, Color::Rgb(0, 0, 255));
+        Draw(540, 960);
+        EXPECT_EQ(Count(0xFF0000FFu), 540 * 960);
+    }
+}
+
+// A turned sprite a tiny fraction of a pixel wide steps through its whole image within one
+// target pixel: the stepping stays in range (the sanitizer build checks) and the sprite covers
+// no more than the thin line it is.
+TEST_F(RasterizerTest, AThinTurnedSpriteStaysOnItsLine) {
+    images.sprites[1] = Pixels(2, 2, {0xFFFF0000, 0xFFFF0000, 0xFFFF0000, 0xFFFF0000});
+    for (float width : {1e-3f, 1e-30f, 1e-44f}) {
+        SCOPED_TRACE(width);
+        list.Clear();
+        Sprite(1, {500, 100, width, 1600}).rotation = 40;
+        Draw(540, 960);
+        EXPECT_GE(Count(kBg), 540 * 960 - 2 * 800);
+    }
 }
 
 // Alpha 0 leaves the frame as it was; alpha 1 on an opaque image copies it; alpha in between,

@@ -106,7 +106,19 @@ TEST_F(HealthBarTest, WidthIsClampedAndZeroForAUnitWithoutHitPoints) {
     EXPECT_FALSE(bar->isUpdating);  // nothing left to trail to
 }
 
+TEST_F(HealthBarTest, ABarNotYetShownShowsItselfWhenItsUnitIsHit) {
+    auto* other = GameObject::Create("other")->AddComponent<FakeUnit>();
+    HealthBar* second = spawner->GetHealthBar();
+    second->SetUp(other, Color::Rgb(0, 255, 0), 2);
+    EXPECT_FALSE(second->gameObject().activeSelf());
+    other->SetHp(60);
+    EXPECT_TRUE(second->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(second->healthImg->size().x, 1.35f);
+}
+
 TEST_F(HealthBarTest, ASixthBarIsNewAndEveryReturnedBarIsFreeOnce) {
+    // Five bars are made at the start; the fixture took one.
+    EXPECT_EQ(spawner->healthBarList.size(), 4u);
     std::vector<HealthBar*> out{bar};
     for (int i = 0; i < 5; ++i) out.push_back(spawner->GetHealthBar());
     EXPECT_TRUE(spawner->healthBarList.empty());

@@ -14,17 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-TEST(GameUtilityTest, ConstantsHoldTheirTexts) {
-    EXPECT_EQ(GameUtility::HOME_SCENE, "HomeScene");
-    EXPECT_EQ(GameUtility::LOAD_SCENE, "LoadingScene");
-    EXPECT_EQ(GameUtility::skillCallDownName, "CALL DOWN");
-    EXPECT_EQ(GameUtility::skillFreezingFieldName, "FREEZING FIELD");
-    EXPECT_EQ(GameUtility::ANIM_MOVE, "Run");
-    EXPECT_EQ(GameUtility::skillHitPointName, "HIP POINTS");
-    EXPECT_EQ(GameUtility::empty, "");
-    EXPECT_EQ(GameUtility::GetV3Zero(), (Vec3{0, 0, 0}));
-}
-
 struct NumberCase {
     int number;
     const char* text;

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Screen.hpp"
+#include "framework/core/CameraController.hpp"
 #include "framework/core/Math3d.hpp"
 #include "tests/testkit/EngineHarness.hpp"
 
@@ -240,6 +243,91 @@ TEST_F(Math3dObjectTest, LookRotationExtendedKeepsTheTurnAboutZAndWarnsOfATilt) 
 
     Math3d::LookRotationExtended(*go, {0, 1, 1}, {0, 1, 0}, {0, 0, 1}, {0, 1, 0});
     EXPECT_EQ(h.log.Count(LogLevel::Warning, "tilts"), 1);
+}
+
+// The main camera at the origin, half-height 5: 192 canvas pixels per world unit, and on the
+// 1080 x 1920 screen one screen pixel per canvas pixel, so the world origin is at (540, 960).
+class MouseDistanceTest : public Math3dObjectTest {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1080, 1920);
+        GameObject::Create("Main Camera")->AddComponent<Camera>()->orthographicSize = 5;
+    }
+    void TearDown() override { Screen::SetSize(1080, 1920); }
+    void PointerAt(Vec2 screen) {
+        h.PointerMove(screen);
+        h.Step();
+    }
+};
+
+TEST_F(MouseDistanceTest, ToALineIsTheScreenDistanceToTheNearestPointOfTheSegment) {
+    struct Case {
+        const char* what;
+        Vec2 pointer;
+        float distance;
+    };
+    // The segment from world (-1, 0) to (1, 0) is on screen from (348, 960) to (732, 960).
+    const Case cases[] = {
+        {"on the segment", {600, 960}, 0},
+        {"above its middle", {540, 1060}, 100},
+        {"below its middle", {500, 900}, 60},
+        {"past its second end", {832, 960}, 100},
+        {"beside its first end", {248, 1060}, std::sqrt(2.0f) * 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointerAt(c.pointer);
+        EXPECT_NEAR(Math3d::MouseDistanceToLine({-1, 0, 0}, {1, 0, 0}), c.distance, 1e-3f);
+    }
+    // A segment of one point is that point.
+    PointerAt({540 + 30, 960 + 40});
+    EXPECT_NEAR(Math3d::MouseDistanceToLine({}, {}), 50, 1e-3f);
+}
+
+TEST_F(MouseDistanceTest, ToACircleIsTheScreenDistanceToItsRimAndNegativeInside) {
+    struct Case {
+        const char* what;
+        Vec2 pointer;
+        float radius;  // world units
+        float distance;
+    };
+    const Case cases[] = {
+        {"on the rim", {540, 960 + 192}, 1, 0},
+        {"outside", {540 + 292, 960}, 1, 100},
+        {"at the centre", {540, 960}, 1, -192},
+        {"a point circle", {540 - 30, 960 - 40}, 0, 50},
+        {"a wider circle", {540, 960 + 500}, 2, 500 - 384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PointerAt(c.pointer);
+        EXPECT_NEAR(Math3d::MouseDistanceToCircle({}, c.radius), c.distance, 1e-3f);
+    }
+    // In a half-size window everything on screen is half as far, the radius too.
+    Screen::SetSize(540, 960);
+    PointerAt({270 + 146, 480});
+    EXPECT_NEAR(Math3d::MouseDistanceToCircle({}, 1), 50, 1e-3f);
+}
+
+TEST_F(Math3dObjectTest, WithoutAMainCameraTheMouseIsFarFromEverything) {
+    EXPECT_TRUE(std::isinf(Math3d::MouseDistanceToLine({}, {1, 0, 0})));
+    EXPECT_TRUE(std::isinf(Math3d::MouseDistanceToCircle({}, 1)));
+    EXPECT_EQ(h.log.Count(LogLevel::Error, "no main camera"), 2);
+}
+
+TEST_F(Math3dObjectTest, CameraControllerRecordsItselfWhenItStarts) {
+    GameObject* go = GameObject::Create("Main Camera");
+    auto* cam = go->AddComponent<Camera>();
+    auto* holder = go->AddComponent<CameraController>();
+    holder->cam = cam;
+    EXPECT_EQ(CameraController::instance.Get(), nullptr) << "not before it starts";
+    h.Step();
+    ASSERT_EQ(CameraController::instance.Get(), holder);
+    EXPECT_EQ(CameraController::instance->cam.Get(), cam);
+    // The next scene's holder takes its place.
+    auto* next = GameObject::Create("Next Camera")->AddComponent<CameraController>();
+    h.Step();
+    EXPECT_EQ(CameraController::instance.Get(), next);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
         if (animated) go->AddComponent<Animator>()->SetController(AnimatorController::MakePanel());
         auto* p = go->AddComponent<TestPanel>();
         p->SetUp();
-        h.Step(20);  // the opening clip has played
+        h.Step(20);
         return p;
     }
     /// Steps until the panel's object is hidden; false if it never is.
@@ -74,6 +74,10 @@ TEST_F(PanelTest, ShowDuringACloseAllowsANewCloseAndKeepsThePendingAction) {
     p->Show();
     EXPECT_FALSE(p->isClosing);
     EXPECT_TRUE(p->actionOnClose) << "the pending action stays";
+    h.Step(20);
+    EXPECT_TRUE(p->gameObject().activeSelf()) << "the dropped close clip hides nothing";
+    EXPECT_EQ(runs, 0);
+    EXPECT_FLOAT_EQ(p->transform().localScale().x, 1.0f);
     p->Close();
     EXPECT_TRUE(p->isClosing) << "a close is possible again at once";
     ASSERT_TRUE(StepUntilHidden(p));

@@ -5,9 +5,13 @@
 #include "engine/animation/SkeletonAnimation.hpp"
 #include "engine/animation/TrackEntry.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "framework/battle/EffectAbstract.hpp"
+#include "framework/pool/EffectAddressable.hpp"
 #include "framework/pool/ProjectileAddressable.hpp"
 #include "game/battle/ActionHolderSO.hpp"
 #include "game/battle/AnimControl.hpp"
+#include "game/battle/Movement.hpp"
 #include "game/battle/MeleeNormalAttack.hpp"
 #include "game/battle/RangeNormalAttack.hpp"
 #include "tests/game/battle/BattleWorld.hpp"
@@ -55,6 +59,10 @@ TEST(ActionTest, OnlyTheHighestUsablePriorityRemainsAndTheRatePicksAnother) {
     ASSERT_EQ(usable.size(), 2u);
     EXPECT_EQ(usable[0], copy->actionList[1].get());
     EXPECT_EQ(usable[1], copy->actionList[2].get());
+    // A target at exactly an action's range is within it.
+    ASSERT_EQ(copy->GetListAttackCanUse(2.0f).size(), 1u);
+    EXPECT_EQ(copy->canActions[0], copy->actionList[3].get());
+    copy->GetListAttackCanUse(2.5f);
     // rateAttack 100 on the first: it is used.
     copy->Action(unit);
     EXPECT_TRUE(copy->actionList[1]->isActivating);
@@ -89,9 +97,14 @@ TEST(ActionTest, CooldownCountsFromTheEndAndIsPerCopy) {
     const double end = Time::time();
     EXPECT_FLOAT_EQ(act->timerCoolDown, static_cast<float>(end) + 1.0f);
     EXPECT_FALSE(a->actionHolder->isActivating);
-    w.harness.StepUntil([&] { return Time::time() >= static_cast<double>(act->timerCoolDown); }, 100);
-    // Strictly greater: usable only once the time has passed the end of the cooldown.
-    EXPECT_EQ(act->CanUse(), Time::time() > static_cast<double>(act->timerCoolDown));
+    w.harness.StepUntil([&] { return Time::time() > static_cast<double>(act->timerCoolDown) - 0.1; }, 100);
+    EXPECT_FALSE(act->CanUse());
+    // At the very moment the cooldown ends the action still waits: usable only once the time
+    // has passed it. The clock adds whole float frames, so now and then it lands on a float.
+    ASSERT_TRUE(w.harness.StepUntil(
+        [] { return static_cast<double>(static_cast<float>(Time::time())) == Time::time(); }, 300));
+    act->timerCoolDown = static_cast<float>(Time::time());
+    EXPECT_FALSE(act->CanUse());
     w.Step();
     EXPECT_TRUE(act->CanUse());
 }
@@ -129,6 +142,41 @@ TEST(ActionTest, EventValueSelectsTheHitRecord) {
     auto e = me->anim->Anim("Idle", true, 0);
     empty.AnimationState_AttackEvent(*e, SkeletonEvent{"attack_event", 1, 0});
     EXPECT_TRUE(w.harness.log.Contains("selects no hit"));
+}
+
+TEST(ActionTest, AMeleeHitFlashesTheUnitsOwnEffectWhereItStrikes) {
+    BattleWorld w(1000, 100);
+    Creature* me = w.Spawn(2, false, {3, 4});
+    Creature* foe = w.Spawn(0, true, {3, 5});
+    me->target = foe;
+    MeleeNormalAttack action;
+    action.hits.push_back(std::make_shared<const ComboHit>());
+    action.creature = me;
+    auto entry = me->anim->Anim("Idle", true, 0);
+    action.AnimationState_AttackEvent(*entry, SkeletonEvent{"attack_event", 1, 0});
+    w.Step(3);
+    const Vec3 strike = me->attackTrans ? me->attackTrans->position() : me->transform().position();
+    ASSERT_NE(strike, (Vec3{0, 0, 0}));
+    // The hit effects start at template 13; each melee kind has its own.
+    std::vector<std::pair<size_t, Vec3>> shown;
+    const auto& stacks = EffectAddressable::Instance->stack;
+    for (size_t key = 1; key < stacks.size(); ++key)
+        for (const auto& ref : stacks[key])
+            if (ref && ref->gameObject().activeSelf()) shown.emplace_back(key, ref->transform().position());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, 13u + 2u);
+    EXPECT_EQ(shown[0].second, strike);
+}
+
+TEST(ActionTest, ARangedUnitTurnsToItsTargetBeforeItShoots) {
+    BattleWorld w(1000, 40);
+    Creature* shooter = w.Spawn(13, false, {0, 0});
+    w.Spawn(0, true, {-5, 0});  // within range, behind it
+    ASSERT_GT(shooter->transform().localScale().x, 0.0f);
+    w.StartFight();
+    ASSERT_TRUE(w.harness.StepUntil([&] { return shooter->actionHolder->isActivating; }, 50));
+    EXPECT_EQ(shooter->movement->rb->velocity(), (Vec2{0, 0}));  // it never walked
+    EXPECT_LT(shooter->transform().localScale().x, 0.0f);
 }
 
 TEST(ActionTest, BothAttackClipsOccur) {

@@ -35,6 +35,7 @@ struct HitCase {
     bool ranged;
     int expectedLoss;
     bool numberShown;
+    int hp = 500000;  // the foe's hit points before the hit
 };
 
 TEST(DamageTest, HitTable) {
@@ -46,7 +47,7 @@ TEST(DamageTest, HitTable) {
         {"a 0 % melee hit shows nothing", 40, 0, 0, false, 0, false, 0, false},
         {"a 0 % projectile hit still shows 0", 40, 0, 0, false, 0, true, 0, true},
         {"the bonus adds to the percent", 10, 100, 50, false, 0, false, 15, true},
-        {"a huge attack saturates", maxInt, 1000, 0, false, 0, false, 1000000, true},
+        {"a huge attack saturates", maxInt, 1000, 0, false, 0, false, maxInt, true, maxInt},
         {"a negative percent never heals", 40, -50, 0, false, 0, false, 0, true},
         {"a negative projectile percent never heals", 40, -50, 0, false, 0, true, 0, true},
     };
@@ -56,7 +57,7 @@ TEST(DamageTest, HitTable) {
         w.Stats()[1].fireResistance = c.fireResistance;
         Creature* me = w.Spawn(0, false, {0, 0});
         Creature* foe = w.Spawn(1, true, {0, 3});
-        foe->currentHp = 500000;
+        foe->currentHp = c.hp;
         ComboHit hit(c.percent, {}, 0);
         const ComboHit* record = c.percent == kNoRecord ? nullptr : &hit;
         auto& handler = CharacterExtension::GetAttackHandler(*me);
@@ -65,11 +66,11 @@ TEST(DamageTest, HitTable) {
         else
             handler.Attack(foe, &me->gameObject(), record, TypeAttack::normal,
                            c.fire ? AttackElement::fire : AttackElement::none, c.bonus);
-        EXPECT_EQ(500000 - foe->currentHp, c.atk == maxInt ? 500000 : c.expectedLoss);
+        EXPECT_EQ(c.hp - foe->currentHp, c.expectedLoss);
         w.Step(2);
         EXPECT_EQ(ShownTexts().size(), c.numberShown ? 1u : 0u);
         if (c.numberShown && !ShownTexts().empty()) {
-            EXPECT_EQ(ShownTexts()[0], std::to_string(c.atk == maxInt ? maxInt : c.expectedLoss));
+            EXPECT_EQ(ShownTexts()[0], std::to_string(c.expectedLoss));
         }
     }
 }

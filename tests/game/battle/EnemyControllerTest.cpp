@@ -15,19 +15,21 @@ LevelData Layout(std::vector<SpawnerData> s) {
 
 TEST(EnemyControllerTest, ArrivalsInAnyOrderAreListedAsTheyComeAndReadinessWaitsForTheLast) {
     BattleWorld w;
-    // Kind 2 is loaded already, kinds 7 and 5 load: they arrive after it, in request order.
+    // Kinds 2 and 5 are loaded already, kind 7 loads: it arrives after them, though asked first.
     w.Spawn(2, false, {9, 9})->Deactive();
+    w.Spawn(5, false, {9, 9})->Deactive();
     Assets::SetLatencyFrames(4);
     w.Levels() = {Layout({{7, 0, 0, 1}, {2, 1, 0, 1}, {5, 2, 0, 1}})};
     w.enemy->SetUp();
     EXPECT_FALSE(w.enemy->isReady);
-    ASSERT_TRUE(w.harness.StepUntil([&] { return w.enemy->armyLists.size() == 1; }, 20));
+    ASSERT_TRUE(w.harness.StepUntil([&] { return w.enemy->armyLists.size() == 2; }, 20));
     EXPECT_EQ(w.enemy->armyLists[0]->id, 2);
+    EXPECT_EQ(w.enemy->armyLists[1]->id, 5);
+    // Two of three arrived: not ready until the last one is in.
     EXPECT_FALSE(w.enemy->isReady);
-    ASSERT_TRUE(w.harness.StepUntil([&] { return w.enemy->isReady; }, 20));
-    ASSERT_EQ(w.enemy->armyLists.size(), 3u);
-    EXPECT_EQ(w.enemy->armyLists[1]->id, 7);
-    EXPECT_EQ(w.enemy->armyLists[2]->id, 5);
+    ASSERT_TRUE(w.harness.StepUntil([&] { return w.enemy->armyLists.size() == 3; }, 20));
+    EXPECT_TRUE(w.enemy->isReady);
+    EXPECT_EQ(w.enemy->armyLists[2]->id, 7);
 }
 
 TEST(EnemyControllerTest, ABossIsScaledAndPlacedOnItsCell) {

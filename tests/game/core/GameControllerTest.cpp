@@ -52,6 +52,7 @@ TEST(GameControllerTest, OutcomeTable) {
         // An odd reward shows the rounding.
         const_cast<std::vector<int>&>(rewards)[2] = 15;
         gc->currentLevel = c.level;
+        Prefs::SetInt("CurrentLevel", c.level);
         const int row = c.rewardRow < 0 ? static_cast<int>(rewards.size()) : c.rewardRow;
         const int full = rewards[static_cast<size_t>(row - 1)];
         const int paid = c.win ? full : full / 2;
@@ -66,7 +67,8 @@ TEST(GameControllerTest, OutcomeTable) {
         EXPECT_EQ(w.Coins(), coins + paid);
         EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(),
                   coins + paid);
-        EXPECT_EQ(Prefs::GetInt("CurrentLevel", 0), c.win ? c.nextLevel : Prefs::GetInt("CurrentLevel", 0));
+        // A loss keeps the stored level; a win stores the next one.
+        EXPECT_EQ(Prefs::GetInt("CurrentLevel", 0), c.nextLevel);
         EXPECT_EQ(gc->currentLevel, c.nextLevel);
         EXPECT_EQ(events, 0);
         EXPECT_FALSE(gc->isPlaying);

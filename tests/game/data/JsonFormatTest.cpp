@@ -68,7 +68,8 @@ TEST(JsonFormatTest, DesignerObjectsKeepTheirShape) {
     ExpectDesignerRoundTrip<ObjectStatSO>(R"({"stats":[{"atk":12,"fireResistance":3,"hp":100}]})");
     ExpectDesignerRoundTrip<LevelDataSO>(
         R"({"levelDatas":[{"spawnerDatas":[{"id":3,"size":2,"xCoord":2,"yCoord":1}]}]})");
-    ExpectDesignerRoundTrip<SheetSourceDataSO>(R"({"title":"Design","urlLevelDatas":"https://example.org/x"})");
+    ExpectDesignerRoundTrip<SheetSourceDataSO>(
+        R"({"isTest":true,"title":"Design","urlLevelDatas":"https://example.org/x"})");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(BoardUnitsTest, ARewardListFillsTheFreeCellsAndTheRestWaitsSaved) {
     Forget(w.board->AddMergable(list));
     // Saved as waiting rewards in the call itself, before any unit lands.
     EXPECT_EQ(BoardWorld::SavedWaiting(),
-              nlohmann::json({Waiting(2, 0, M), Waiting(3, 1, M), Waiting(1, 2, M)}));
+              nlohmann::json::array({Waiting(2, 0, M), Waiting(3, 1, M), Waiting(1, 2, M)}));
     w.Step(30);
     EXPECT_EQ(w.board->GetMergable(2, 2)->value, 0);
     EXPECT_EQ(w.board->GetMergable(2, 3)->value, 0);
@@ -83,7 +83,7 @@ TEST(BoardUnitsTest, ARewardListFillsTheFreeCellsAndTheRestWaitsSaved) {
     ASSERT_EQ(w.data.save->storeRewards.size(), 2u);
     EXPECT_EQ(w.data.save->storeRewards[0], list[1]);
     EXPECT_EQ(w.data.save->storeRewards[1], list[2]);
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(2, 1, M), Waiting(1, 2, M)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(2, 1, M), Waiting(1, 2, M)}));
     ExpectConsistent(w);
     EXPECT_FALSE(w.board->IsAnySlot());
 }
@@ -96,7 +96,7 @@ TEST(BoardUnitsTest, TwoPurchasesForTheLastFreeCellPlaceOneAndTheOtherWaits) {
     EXPECT_EQ(w.Units().size(), 15u);
     EXPECT_EQ(w.board->GetMergable(1, 4)->GetData(), Unit(1, 4, 3, R));
     ExpectConsistent(w);
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 5, M)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(1, 5, M)}));
     EXPECT_EQ(w.Complaints(LogLevel::Error), 0);
 }
 
@@ -107,7 +107,7 @@ TEST(BoardUnitsTest, OneGrantOnAFullBoardWaitsInsteadOfLandingNowhere) {
     w.Step(10);
     EXPECT_EQ(w.Units().size(), 15u);
     ExpectConsistent(w);
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 2, R), Waiting(1, 0, M)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(1, 2, R), Waiting(1, 0, M)}));
 }
 
 TEST(BoardUnitsTest, TheTutorialUnitTakesItsCellOnlyWhenFree) {
@@ -167,14 +167,14 @@ TEST(BoardUnitsTest, ACellFreedByAMergeTakesTheFirstWaitingReward) {
     std::vector<MergableData> full = BoardWithout({{0, 0}, {0, 1}});
     full.push_back(Unit(0, 0, 8, M));
     full.push_back(Unit(0, 1, 8, M));
-    BoardWorld w(full, true, true, nlohmann::json({Waiting(2, 5, R), Waiting(1, 1, M)}));
+    BoardWorld w(full, true, true, nlohmann::json::array({Waiting(2, 5, R), Waiting(1, 1, M)}));
     EXPECT_EQ(w.Units().size(), 15u);
     w.Drag(0, 0, 0, 1);
     w.Step(10);
     ASSERT_NE(w.board->GetMergable(0, 0), nullptr);
     EXPECT_EQ(w.board->GetMergable(0, 0)->GetData(), Unit(0, 0, 5, R));
     EXPECT_EQ(w.board->GetMergable(0, 1)->GetData(), Unit(0, 1, 9, M));
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 5, R), Waiting(1, 1, M)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(1, 5, R), Waiting(1, 1, M)}));
     ExpectConsistent(w);
 }
 
@@ -232,7 +232,7 @@ TEST(BoardUnitsTest, WhatArrivesAfterClearOrDisableGoesBackToThePoolAndItsGrantW
         w.Step(20);
         EXPECT_EQ(w.board->GetMergable(0, 0), nullptr);
         EXPECT_EQ(MergableAddressable::instance->stack1[4].size(), 1u) << "the late unit is back in its pool";
-        EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 4, R)}));
+        EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(1, 4, R)}));
         EXPECT_EQ(BoardWorld::SavedBoard(), std::vector<MergableData>{Unit(1, 1, 2, M)});
         EXPECT_TRUE(w.GridAgrees());
         // The next set-up puts it on the board.
@@ -336,10 +336,10 @@ TEST(BoardUnitsTest, AClaimedPackWaitsInTheSameWriteAsItsClaim) {
     pack.rewards.push_back(test::UnitGrant(2, 6, R));
     w.data.save->userData.dailyState[0] = 1;
     w.data.save->ClaimReward(pack);
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(2, 6, R)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(2, 6, R)}));
     w.Step(20);
     EXPECT_EQ(w.board->GetMergable(2, 4)->GetData(), Unit(2, 4, 6, R));
-    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json({Waiting(1, 6, R)}));
+    EXPECT_EQ(BoardWorld::SavedWaiting(), nlohmann::json::array({Waiting(1, 6, R)}));
     EXPECT_EQ(pack.rewards[0].amount, 2) << "the pack itself is not changed";
     ExpectConsistent(w);
 }

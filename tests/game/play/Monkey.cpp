@@ -57,6 +57,33 @@ bool Monkey::PressAButton() {
     return true;
 }
 
+bool Monkey::PressNamed(const std::string& name) {
+    for (UIButton* b : PressableButtons())
+        if (b->gameObject().name() == name) {
+            TapAt(GameWorld::ScreenOf(b->gameObject()), static_cast<int>(rng() % 3));
+            ++buttonPresses;
+            return true;
+        }
+    return false;
+}
+
+bool Monkey::WeakenBoard() {
+    GameController* gc = w.Game();
+    SaveManager* save = w.Save();
+    HomePanel* home = w.Home();
+    if (!gc || !save || !home || !AtHome() || gc->IsSettingUp() || PlayChecks::BoardBusy() || !OpenPopUps().empty())
+        return false;
+    // Within one frame: the save, then the rebuild that reads it, so the board and the save never
+    // disagree while the board stands.
+    MergableData weak;
+    weak.SetValue(0, 0, 0, TypeAttack::normal);
+    save->listMergables = {weak};
+    if (!save->SaveMergeData()) return false;
+    home->ReplayBtn();
+    ++weakBoards;
+    return true;
+}
+
 bool Monkey::DragOnBoard() {
     MergeController* board = w.Board();
     if (!board || !Camera::main()) return false;
@@ -101,10 +128,21 @@ void Monkey::PlanGesture() {
     // often as elsewhere would never see a battle end.
     GameController* gc = w.Game();
     if (gc && (gc->isPlaying || gc->IsStarting()) && rng() % 25 != 0) {
+        // Leaving by HOME, at any moment of the battle; now and then Replay right after.
+        if (rng() % 12 == 0 && PressNamed("Home")) {
+            ++battlesLeft;
+            if (rng() % 3 == 0) {
+                Idle(20 + static_cast<int>(rng() % 60));
+                plan.push_back(FramePlan{{}, false, true});
+            }
+            return;
+        }
         if (rng() % 3 == 0) return TapAt(RandomPoint(), 0);
         return Idle(static_cast<int>(rng() % 120));
     }
     const int pick = static_cast<int>(rng() % 100);
+    // A weak board before a level: the next battle is likely lost.
+    if (pick < 3 && WeakenBoard()) return Idle(static_cast<int>(rng() % 60));
     if (pick < 40 && PressAButton()) return;
     if (pick < 65 && DragOnBoard()) return;
     if (pick < 75) return TapAt(RandomPoint(), static_cast<int>(rng() % 2));
@@ -135,6 +173,7 @@ void Monkey::Step() {
         const FramePlan next = plan.front();
         plan.pop_front();
         if (next.quit) return Relaunch();
+        if (next.replay && PressNamed("Replay")) ++replays;
         for (const PointerEvent& e : next.events) Input::Push(e);
     }
     ScriptAds();

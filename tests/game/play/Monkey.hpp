@@ -2,10 +2,13 @@
 // A player who presses anything: taps, presses, holds and drags anywhere on the canvas, most
 // often on a button that can be pressed or on a board tile, through every screen, with the
 // rewarded ads answering at random (watched, closed early, failed to show, never loaded). Every
-// frame goes through the real pointer path and is checked by PlayChecks afterwards.
+// frame goes through the real pointer path and is checked by PlayChecks afterwards. Now and then
+// it leaves a battle with HOME (and may press Replay at once), and now and then it plays a level
+// with a weak board (one level-0 monster, as the save held it) so that it loses.
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
 
 #include "engine/core/Input.hpp"
 #include "tests/game/play/PlayChecks.hpp"
@@ -27,6 +30,9 @@ public:
     long long boardDrags = 0;
     long long adsAnswered = 0;
     long long relaunches = 0;
+    long long battlesLeft = 0;
+    long long replays = 0;
+    long long weakBoards = 0;
 
 private:
     void PlanGesture();
@@ -41,6 +47,10 @@ private:
     void SlowTheAds();
     bool PressAButton();
     bool DragOnBoard();
+    /// Taps a shown, pressable button of that name.
+    bool PressNamed(const std::string& name);
+    /// The board becomes one level-0 monster, saved, and the level is set up again on it.
+    bool WeakenBoard();
     Vec2 RandomPoint();
     Vec2 TileCanvas(int r, int c) const;
 
@@ -51,6 +61,8 @@ private:
     struct FramePlan {
         std::vector<PointerEvent> events;
         bool quit = false;
+        /// Plans a press of Replay from here.
+        bool replay = false;
     };
     std::deque<FramePlan> plan;
     int showsScripted = 0;

@@ -38,7 +38,9 @@ TEST(Monkey, RandomPlayBreaksNoRuleOfTheGame) {
     std::cout << "monkey seed " << seed << ": " << minutes << " min of game time, " << c.framesChecked
               << " frames checked (" << c.settledChecks << " with the save compared), " << monkey.gestures
               << " gestures, " << monkey.buttonPresses << " button presses, " << monkey.boardDrags
-              << " board drags, " << monkey.relaunches << " relaunches, " << monkey.adsAnswered << " ad answers, " << c.levelsStarted << " levels started, " << c.coinChanges << " coin changes, "
+              << " board drags, " << monkey.relaunches << " relaunches, " << monkey.battlesLeft << " battles left by HOME, "
+              << monkey.replays << " replays, " << monkey.weakBoards << " weak boards, " << c.homeChecks
+              << " home frames checked, " << monkey.adsAnswered << " ad answers, " << c.levelsStarted << " levels started, " << c.coinChanges << " coin changes, "
               << c.levelsWon << " won, " << c.levelsLost << " lost, level " << Prefs::GetInt("CurrentLevel", 1)
               << std::endl;
     for (const std::string& f : c.failures) ADD_FAILURE() << "seed " << seed << ", " << f;

@@ -222,13 +222,25 @@ void PlayChecks::CheckCoins() {
     // The level's own coins are paid without an announcement, with the finish.
     const auto& events = w.analytics->Events();
     for (size_t i = analyticsSeen; i < events.size(); ++i) {
-        levelsStarted += events[i].name == "level_start";
+        if (events[i].name == "level_start") {
+            ++levelsStarted;
+            lostLast = false;
+        }
         if (events[i].name != "level_finish" || !gc) continue;
         expected += gc->coinEarn;
         ++coinChanges;
-        for (const auto& p : events[i].parameters)
-            if (p.name == "result") (std::get<std::string>(p.value) == "win" ? levelsWon : levelsLost) += 1,
-                                    winSinceLevel = winSinceLevel || std::get<std::string>(p.value) == "win";
+        for (const auto& p : events[i].parameters) {
+            if (p.name != "result") continue;
+            const bool won = std::get<std::string>(p.value) == "win";
+            (won ? levelsWon : levelsLost) += 1;
+            winSinceLevel = winSinceLevel || won;
+            lostLast = !won;
+            // A win has already moved on to the next level; a loss keeps it.
+            const int full = gc->CoinRewardFor(won ? gc->currentLevel - 1 : gc->currentLevel);
+            if (gc->coinEarn != (won ? full : full / 2))
+                Fail(std::string(won ? "a win" : "a loss") + " paid " + std::to_string(gc->coinEarn) +
+                     " coins of a level worth " + std::to_string(full));
+        }
     }
     if (now != expected)
         Fail("coins went from " + std::to_string(coins) + " to " + std::to_string(now) + ", expected " +
@@ -276,6 +288,9 @@ void PlayChecks::AfterFrame() {
     CheckLaunch();
     CheckCoins();
     CheckLevel();
+    if (lostLast && Shown(RatePanel::instance.Get())) Fail("the rate prompt opened after a loss");
+    if (AtHome()) ++homeChecks;
+    for (const std::string& p : HomeProblems()) Fail(p);
     analyticsSeen = w.analytics->Events().size();
     CheckLog();
 }

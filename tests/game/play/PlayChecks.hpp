@@ -2,8 +2,11 @@
 // What must hold after every frame of play, whatever the player pressed: one unit per tile; the
 // saved board and waiting rewards equal to what the game holds whenever nothing is on its way;
 // coins that move only by what the screens pay or take; a level that moves only by one, on a
-// win; no error in the log beyond the traces the game writes at error level on purpose; and no
-// exception escaping a callback. Each broken rule is kept as a line naming the frame.
+// win; a loss that pays half the level's coins and never opens the rate prompt; whenever the
+// home screen is up, the rules of HomeRules (nothing of a battle moves, every unit on its tile,
+// the coin display shown, one pop-up at most); no error in the log beyond the traces the game
+// writes at error level on purpose; and no exception escaping a callback. Each broken rule is
+// kept as a line naming the frame.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -15,6 +18,7 @@
 #include "engine/core/Signal.hpp"
 #include "game/data/MergableData.hpp"
 #include "tests/game/ui/GameWorld.hpp"
+#include "tests/game/ui/HomeRules.hpp"
 
 namespace fg::test {
 
@@ -53,6 +57,8 @@ public:
     int levelsStarted = 0;
     int levelsWon = 0;
     int levelsLost = 0;
+    /// Frames checked with the home screen up.
+    long long homeChecks = 0;
     int coinChanges = 0;
     int exceptions = 0;
 
@@ -71,6 +77,8 @@ private:
     size_t analyticsSeen = 0;
     size_t logSeen = 0;
     bool winSinceLevel = false;
+    // The last battle was lost: no rate prompt may open until the next one starts.
+    bool lostLast = false;
     std::optional<Totals> launchExpects;
     // Coin changes announced by the wallet since the last frame.
     std::vector<int> announced;
@@ -78,17 +86,6 @@ private:
     ScopedConnection walletConnection;
     LogCapture log;
 };
-
-/// Every component of type T in the loaded scenes (active ones only unless `includeInactive`).
-template <class T>
-std::vector<T*> InScenes(bool includeInactive = false) {
-    std::vector<T*> out;
-    for (Scene* scene : {SceneManager::ActiveScene(), SceneManager::PersistentScene()})
-        if (scene)
-            for (GameObject* root : scene->Roots())
-                for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
-    return out;
-}
 
 /// The board the game holds, sorted by cell.
 std::vector<MergableData> BoardUnits();

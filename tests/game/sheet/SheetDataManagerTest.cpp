@@ -2,12 +2,17 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "engine/core/Assets.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/UILabel.hpp"
 #include "game/data/DesignData.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "tests/game/sheet/SheetFixture.hpp"
@@ -203,6 +208,50 @@ TEST(SheetDataManagerTest, FrameRateCounterAveragesOverASecond) {
     EXPECT_EQ(m->FpsText(), "FPS: 50");
     m->isTest = false;
     EXPECT_EQ(m->FpsText(), "");
+}
+
+TEST(SheetDataManagerTest, TheDesignersSwitchTurnsTheCounterOnWhateverTheSource) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data");
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Root() / "data"))
+        std::filesystem::copy_file(file.path(), dir.Path() / "data" / file.path().filename());
+    std::ofstream(dir.Path() / "data" / "SheetSource.json", std::ios::trunc)
+        << R"({"title": "test build", "urlLevelDatas": "", "isTest": true})";
+    const auto previous = Assets::Root();
+    Assets::SetRoot(dir.Path());
+    test::EngineHarness h;
+    // The command line's address replaces only the source, not the designer's switch.
+    SheetDataManager* m = CreateManager(false, "https://example.org/sheet");
+    Assets::SetRoot(previous);
+    EXPECT_TRUE(m->isTest);
+    EXPECT_EQ(m->source->urlLevelDatas, "https://example.org/sheet");
+}
+
+TEST(SheetDataManagerTest, TheCounterIsDrawnInTheLowerLeftCornerOnlyWhileSwitchedOn) {
+    test::EngineHarness h(0.02);
+    SheetDataManager* m = CreateManager(false, "");
+    EXPECT_FALSE(m->isTest) << "off in the shipped data";
+    h.Step(110);
+    EXPECT_EQ(m->FpsLabel(), nullptr) << "nothing is drawn while switched off";
+    m->isTest = true;
+    h.Step();
+    UILabel* label = m->FpsLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->gameObject().activeInHierarchy());
+    EXPECT_EQ(label->text, "FPS: 50");
+    EXPECT_EQ(label->alignment, TextAlign::Left);
+    EXPECT_FLOAT_EQ(label->fontSize, 20);
+    const std::vector<DrawCommand>& drawn = RenderSystem::current()->List().Commands();
+    auto fps = std::find_if(drawn.begin(), drawn.end(), [](const DrawCommand& c) { return c.text == "FPS: 50"; });
+    ASSERT_NE(fps, drawn.end()) << "the frame draws it";
+    // Canvas pixels, origin top left: 15 in from the left edge, its line ending 15 above the bottom.
+    EXPECT_FLOAT_EQ(fps->dest.x, 15);
+    EXPECT_FLOAT_EQ(fps->dest.y + fps->dest.height, kCanvasHeight - 15);
+    EXPECT_EQ(fps->color, Color::White());
+    EXPECT_TRUE(fps->outline);
+    m->isTest = false;
+    h.Step();
+    EXPECT_FALSE(label->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "game/data/DesignData.hpp"
 #include "game/data/SheetCell.hpp"
+#include "game/sheet/CredKey.hpp"
 #include "game/sheet/SheetDataManager.hpp"
 #include "game/sheet/UriExtensions.hpp"
 #include "tests/game/sheet/SheetFixture.hpp"
@@ -44,6 +45,9 @@ std::shared_ptr<GameDataConfigSO> BuiltIn() {
 struct Applied {
     bool levels, config, stats;
 };
+
+// Which config lists an import replaced, in the order the config step reads them.
+enum ConfigLists : unsigned { kNone = 0, kRewards = 1, kPrices = 2, kSkill0 = 4, kSkill1 = 8, kAll = 15 };
 
 Applied Import(const json& body, GameDataConfigSO& holder) {
     std::vector<GSheetData> sheets = Sheets(body);
@@ -85,7 +89,7 @@ TEST(SheetImportTest, AllStepsApplyTheFixtureSheet) {
     EXPECT_EQ(levels[2].spawnerDatas, (std::vector<SpawnerData>{{19, 4, 3, 3}, {0, 1, 0, 1}, {1, 1, 1, 1}}));
 }
 
-TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
+TEST(SheetImportTest, AFailingStepKeepsTheListsReadBeforeItsFaultAndTheOtherStepsApply) {
     using Edit = std::function<void(json&)>;
     auto cell = [](size_t sheet, size_t row, size_t col, json value) {
         return [=](json& body) { body[sheet]["GoogleSheetData"][row][col] = value; };
@@ -95,6 +99,8 @@ TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
         Edit edit;
         Applied applied;
         const char* error;
+        // The config lists that keep what was read before the fault; the others stay built-in.
+        unsigned configRead = kAll;
     };
     const Case cases[] = {
         {"a null cell in the level sheet", cell(1, 2, 3, nullptr), {false, true, true}, "sheet 1 cannot be read"},
@@ -106,28 +112,27 @@ TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
         {"an enemy right of the grid", cell(1, 3, 2, "1,1,6,1"), {false, true, true}, "outside the 4x5 enemy grid"},
         {"an enemy of size 0", cell(1, 2, 1, "1,1,1,0"), {false, true, true}, "size 0 is below 1"},
         {"an enemy cell of three parts", cell(1, 2, 1, "1,1,1"), {false, true, true}, "has 3 parts"},
-        {"a level row without enemies", cell(1, 2, 1, ""), {false, true, true}, "sheet 1 level 2: the level has no enemy"},
         {"an enemy cell of words", cell(1, 1, 2, "boss, 1, 1, 1"), {false, true, true}, "not a whole number"},
-        {"a negative price", cell(0, 2, 1, -5), {true, false, true}, "price -5 is negative"},
-        {"a negative coin reward", cell(0, 4, 5, "-1"), {true, false, true}, "coin reward -1 is negative"},
-        {"a price that is no number", cell(0, 1, 1, "cheap"), {true, false, true}, "price \"cheap\" is not a number"},
-        {"a cost cell of only a word", cell(3, 3, 2, "ads"), {true, false, true}, "neither coins nor a number of ads"},
-        {"an empty skill value", cell(3, 4, 6, ""), {true, false, true}, "value \"\" is not a number"},
-        {"a null cell in the skill sheet", cell(3, 2, 7, nullptr), {true, false, true}, "sheet 3 cannot be read"},
-        {"a null cell in the economy sheet", cell(0, 7, 0, nullptr), {true, false, false}, "sheet 0 cannot be read"},
+        {"a negative price", cell(0, 2, 1, -5), {true, false, true}, "price -5 is negative", kRewards},
+        {"a negative coin reward", cell(0, 4, 5, "-1"), {true, false, true}, "coin reward -1 is negative", kNone},
+        {"a price that is no number", cell(0, 1, 1, "cheap"), {true, false, true}, "price \"cheap\" is not a number", kRewards},
+        {"a cost cell of only a word", cell(3, 3, 2, "ads"), {true, false, true}, "neither coins nor a number of ads", kRewards | kPrices},
+        {"an empty skill value", cell(3, 4, 6, ""), {true, false, true}, "value \"\" is not a number", kRewards | kPrices | kSkill0},
+        {"a null cell in the skill sheet", cell(3, 2, 7, nullptr), {true, false, true}, "sheet 3 cannot be read", kRewards | kPrices},
+        {"a null cell in the economy sheet", cell(0, 7, 0, nullptr), {true, false, false}, "sheet 0 cannot be read", kNone},
         {"a stat that is no number", cell(0, 20, 10, "lots"), {true, true, false}, "are not numbers"},
         {"stats for nineteen kinds", cell(0, 20, 9, ""), {true, true, false}, "stats for 19 unit kinds"},
-        {"only three sheets", [](json& b) { b.erase(static_cast<size_t>(3)); }, {true, false, true}, "sheet 3 is missing"},
-        {"one sheet", [](json& b) { b.erase(b.begin() + 1, b.end()); }, {false, false, true}, "sheet 1 is missing"},
+        {"only three sheets", [](json& b) { b.erase(static_cast<size_t>(3)); }, {true, false, true}, "sheet 3 is missing", kRewards | kPrices},
+        {"one sheet", [](json& b) { b.erase(b.begin() + 1, b.end()); }, {false, false, true}, "sheet 1 is missing", kRewards | kPrices},
         {"a skill sheet too narrow for two skills",
          [](json& b) {
              for (auto& row : b[3]["GoogleSheetData"]) row.erase(7);
          },
-         {true, false, true}, "has no column 7"},
+         {true, false, true}, "has no column 7", kRewards | kPrices | kSkill0},
         {"a level sheet of only its header",
          [](json& b) { b[1]["GoogleSheetData"].erase(b[1]["GoogleSheetData"].begin() + 1, b[1]["GoogleSheetData"].end()); }, {false, true, true}, "sheet 1 holds no level"},
         {"a skill sheet without level rows",
-         [](json& b) { b[3]["GoogleSheetData"].erase(b[3]["GoogleSheetData"].begin() + 2, b[3]["GoogleSheetData"].end()); }, {true, false, true}, "no skill level rows"},
+         [](json& b) { b[3]["GoogleSheetData"].erase(b[3]["GoogleSheetData"].begin() + 2, b[3]["GoogleSheetData"].end()); }, {true, false, true}, "no skill level rows", kRewards | kPrices},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,19 +152,18 @@ TEST(SheetImportTest, AFailingStepLeavesItsAssetAsItWasAndTheOthersApply) {
         if (!a.stats) {
             EXPECT_EQ(holder->characterStat->stats, before->characterStat->stats);
         }
-        if (!a.config) {
-            const ConfigSO& now = *holder->gameConfig;
-            const ConfigSO& was = *before->gameConfig;
-            EXPECT_EQ(now.prices, was.prices);
-            EXPECT_EQ(now.coinRewards, was.coinRewards);
-            for (size_t i = 0; i < 2; ++i) {
-                EXPECT_EQ(now.skillDatas[i].value, was.skillDatas[i].value);
-                EXPECT_EQ(now.skillDatas[i].cost, was.skillDatas[i].cost);
-            }
-        }
-        if (a.config) {
-            EXPECT_EQ(holder->gameConfig->prices, (std::vector<int>{100, 115, 130}));
-        }
+        // Each config list is either the imported one, whole, or the built-in one.
+        const ConfigSO& now = *holder->gameConfig;
+        const ConfigSO& was = *before->gameConfig;
+        const unsigned read = a.config ? static_cast<unsigned>(kAll) : c.configRead;
+        const std::vector<int> rewards{70, 80, 90, 100, 110}, prices{100, 115, 130};
+        const std::vector<float> values0{40, 65.5f, 90}, values1{1.5f, 2, 2.5f};
+        EXPECT_EQ(now.coinRewards, read & kRewards ? rewards : was.coinRewards);
+        EXPECT_EQ(now.prices, read & kPrices ? prices : was.prices);
+        EXPECT_EQ(now.skillDatas[0].value, read & kSkill0 ? values0 : was.skillDatas[0].value);
+        EXPECT_EQ(now.skillDatas[0].cost.size(), read & kSkill0 ? 3u : was.skillDatas[0].cost.size());
+        EXPECT_EQ(now.skillDatas[1].value, read & kSkill1 ? values1 : was.skillDatas[1].value);
+        EXPECT_EQ(now.skillDatas[1].cost.size(), read & kSkill1 ? 3u : was.skillDatas[1].cost.size());
     }
 }
 
@@ -177,6 +181,22 @@ TEST(SheetImportTest, AmountsAboveTheBoundAreHeldAtIt) {
     EXPECT_EQ(holder->gameConfig->prices, (std::vector<int>{100, 100000000, 130}));
     EXPECT_EQ(log.Count(LogLevel::Warning, "coin reward 2147483000 is above 100000000"), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "price 999999999 is above 100000000"), 1);
+}
+
+TEST(SheetImportTest, ALevelRowWithAnEmptyFirstEnemyCellIsALevelWithoutEnemies) {
+    json body = test::SheetBody();
+    // Level 2's first enemy cell is empty; the enemy in its last column is not read either.
+    body[1]["GoogleSheetData"][2][1] = "";
+    auto holder = BuiltIn();
+    LogCapture log;
+    Applied a = Import(body, *holder);
+    EXPECT_TRUE(a.levels && a.config && a.stats);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+    const auto& levels = holder->levelData->levelDatas;
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].spawnerDatas.size(), 2u);
+    EXPECT_TRUE(levels[1].spawnerDatas.empty());
+    EXPECT_EQ(levels[2].spawnerDatas.size(), 3u);
 }
 
 TEST(SheetImportTest, CellTextsReadAsTheSheetMeansThem) {
@@ -281,6 +301,11 @@ TEST(UriExtensionsTest, JoinsPartsWithOneSlash) {
               "https://sheets.example/spreadsheets/d/export");
     EXPECT_EQ(UriExtensions::Append("https://a", {}), "https://a");
 }
+
+// The key is a secret: giving it a text or JSON form would let a log line or a save carry it.
+static_assert(!fmt::is_formattable<CredKey>::value, "a CredKey must not be formattable");
+static_assert(!nlohmann::detail::has_to_json<nlohmann::json, CredKey>::value, "a CredKey must not be JSON");
+TEST(CredKeyTest, StartsEmpty) { EXPECT_TRUE(CredKey{}.private_key.empty()); }
 
 }  // namespace
 }  // namespace fg

@@ -1,9 +1,11 @@
 // The coin display and the flying coin icons, over the real wallet and player record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UIImage.hpp"
@@ -13,6 +15,7 @@
 #include "game/ui/CurrencyAddPopUp.hpp"
 #include "game/ui/CurrencyElement.hpp"
 #include "game/ui/FlyItem.hpp"
+#include "game/ui/HudLayout.hpp"
 #include "game/ui/UiKit.hpp"
 #include "tests/game/data/DataWorld.hpp"
 
@@ -163,6 +166,35 @@ TEST(CoinFlyTest, AnIconFollowsAMovingTargetAndLandsOnIt) {
     // The last drawn point is short of the target, and close to it.
     const Vec3 p = item->transform().position();
     EXPECT_LT(std::hypot(p.x - 900, p.y - 200), 120.0f);
+}
+
+TEST(CoinFlyTest, TheDisplayIconPunchesWhenACoinLands) {
+    DataWorld d;
+    HudLayout::Hud hud = HudLayout::Build();
+    d.harness->Step();
+    const size_t coin = static_cast<size_t>(CurrencyType::coin);
+    Animator* anim = hud.coinFly->anims[coin].Get();
+    ASSERT_NE(anim, nullptr);
+    GameObject* icon = hud.coinFly->toTranss[coin].Get();
+    EXPECT_EQ(&anim->gameObject(), icon) << "the icon the coins fly to";
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    int arrivals = 0;
+    ScopedConnection listen =
+        d.wallet->onCurrencyChange.Connect([&arrivals](CurrencyType, int) { ++arrivals; });
+    hud.coinFly->SetUp(CurrencyType::coin);
+    d.harness->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.0f) << "nothing moves before a coin lands";
+    ASSERT_TRUE(d.harness->StepUntil([&arrivals] { return arrivals > 0; }, 120));
+    EXPECT_TRUE(anim->IsInState("Active"));
+    float peak = 0;
+    for (int i = 0; i < 8; ++i) {
+        d.harness->Step();
+        peak = std::max(peak, icon->transform().localScale().x);
+    }
+    EXPECT_GT(peak, 1.15f) << "a short punch of the scale";
+    d.harness->StepSeconds(2);
+    EXPECT_TRUE(anim->IsInState("Idle"));
+    EXPECT_FLOAT_EQ(icon->transform().localScale().x, 1.0f);
 }
 
 TEST(CoinFlyTest, AnEmptyFlyInDoesNothing) {

@@ -1,11 +1,18 @@
 // The gacha wheel: which segment an angle selects, and the prize when the board is full.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/backend/headless/HeadlessAudioDevice.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/merge/MergeController.hpp"
 #include "game/ui/GachaPanel.hpp"
 #include "game/ui/GachaWheel.hpp"
 #include "game/ui/GachaWheelItem.hpp"
+#include "tests/framework/sound/SoundFixture.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"
 
 namespace fg::test {
@@ -74,6 +81,62 @@ TEST(GachaTest, AClaimWithOneFreeTilePlacesExactlyOneUnitOfTheSelectedSegment) {
     EXPECT_EQ(UnitsOwned(*s.world), before + 1);
     EXPECT_FALSE(board->IsAnySlot());
     EXPECT_GE(s.Log().Count(LogLevel::Error, "value " + std::to_string(prize->value) + "/ "), 1);
+}
+
+TEST(GachaTest, TheWheelTicksOnEachSegmentStepAfterTheFirst) {
+    ScreenWorld s;
+    Instantiate(SoundManager::MakeTemplate(SmallLibrary()));
+    s.Step();
+    auto* device = dynamic_cast<HeadlessAudioDevice*>(&AudioSystem::Get().Device());
+    ASSERT_NE(device, nullptr);
+    std::set<VoiceId> ticks;
+    auto listen = [&] {
+        for (const auto& v : device->Voices())
+            if (v.clip && v.clip->name() == "wheelSfx") ticks.insert(v.id);
+    };
+    GachaPanel::instance->SetUp();
+    GachaWheel* wheel = GachaPanel::instance->gachaWheel.Get();
+    s.Step();
+    listen();
+    int steps = 0, index = wheel->prevIndex;
+    EXPECT_TRUE(ticks.empty()) << "the first selection is quiet";
+    for (int i = 0; i < 120; ++i) {
+        s.Step();
+        listen();
+        if (wheel->prevIndex != index) ++steps;
+        index = wheel->prevIndex;
+        ASSERT_EQ(static_cast<int>(ticks.size()), steps) << "frame " << i;
+    }
+    EXPECT_GE(steps, 3);
+}
+
+TEST(GachaTest, AGrantIsTheUnitOfTheSelectedSegmentItsKindAndItsLevel) {
+    ScreenWorld s;
+    std::set<TypeAttack> kinds;
+    for (int grant = 0; grant < 8 && kinds.size() < 2; ++grant) {
+        SCOPED_TRACE(grant);
+        ASSERT_TRUE(s.world->Board()->IsAnySlot());
+        GachaPanel::instance->SetUp();
+        GachaWheel* wheel = GachaPanel::instance->gachaWheel.Get();
+        wheel->prevIndex = grant;  // the segment the wheel stopped on
+        const GachaWheelItem* prize = wheel->GetCurrentValue();
+        const TypeAttack kind = prize->type;
+        const int level = prize->value;
+        const std::vector<MergableData> before = s.world->Save()->listMergables;
+        GachaPanel::instance->OnClaimReward();
+        s.Step(30);
+        const std::vector<MergableData>& after = s.world->Save()->listMergables;
+        ASSERT_EQ(after.size(), before.size() + 1);
+        for (const MergableData& m : after) {
+            const bool old = std::any_of(before.begin(), before.end(),
+                                         [&m](const MergableData& b) { return b.row == m.row && b.col == m.col; });
+            if (old) continue;
+            EXPECT_EQ(m.type, kind);
+            EXPECT_EQ(m.value, level);
+        }
+        kinds.insert(kind);
+    }
+    EXPECT_EQ(kinds.size(), 2u) << "both kinds were granted";
 }
 
 TEST(GachaTest, AFullBoardAtThePressShowsNoAd) {

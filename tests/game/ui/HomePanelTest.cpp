@@ -92,6 +92,38 @@ TEST(HomePanelTest, ACoinPurchasePaysTheOldPriceAndSavesEverythingInOneStep) {
     EXPECT_EQ(home->rangePriceTmp->text, std::to_string(Price(0)));
 }
 
+TEST(HomePanelTest, TheTutorialBuyNeverTakesMoreCoinsThanThePlayerHas) {
+    // The merge tutorial hides the kind's own buy button (and with it both price looks) and
+    // shows its own; short of the price its buy is an ad, one coin over it pays.
+    struct Case {
+        const char* what;
+        int coinsOverPrice;
+        bool paysCoins;
+    };
+    const Case cases[] = {{"10 coins, far below the price", -1, false},
+                          {"exactly the price", 0, false},
+                          {"one coin over the price", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld w;
+        GameWorld::SkipTutorials();
+        ASSERT_TRUE(w.ReachHome());
+        HomePanel* home = w.Home();
+        const int price = Price(0);
+        const int coins = c.coinsOverPrice < 0 ? 10 : price + c.coinsOverPrice;
+        ASSERT_LT(10, price);
+        SetCoins(w, coins);
+        home->buyMeleeBtn->gameObject().SetActive(false);
+        home->buyMeleeTutBtn->SetActive(true);
+        home->BuyMeleeTut();
+        w.harness->Step(40);
+        EXPECT_EQ(w.Coins(), c.paysCoins ? coins - price : coins);
+        if (c.paysCoins) {
+            EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"].get<int>(), w.Coins());
+        }
+    }
+}
+
 TEST(HomePanelTest, ARewardedPurchaseGivesTwiceTheUnitsAndCostsNothing) {
     GameWorld w;
     GameWorld::SkipTutorials();

@@ -66,18 +66,56 @@ TEST(RatePanelTest, EachAnswerGoesHomeOnceAndOnlyFourOrFiveStarsRate) {
     }
 }
 
-TEST(RatePanelTest, AWinAtAListedLevelOpensThePromptOnTheWayHomeUntilRated) {
-    for (bool rated : {false, true}) {
-        SCOPED_TRACE(rated);
+TEST(RatePanelTest, TapsDuringTheCloseAnimationAreIgnored) {
+    ScreenWorld s;
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
+    RatePanel* rate = RatePanel::instance.Get();
+    GameController* gc = s.world->Game();
+    rate->SetUp();
+    rate->SelectStar(5);
+    int setUps = 0;
+    ScopedConnection counted = gc->setUpFinished.Connect([&setUps] { ++setUps; });
+    s.Log().Clear();
+    s.world->Click(rate->rateBtn.Get());
+    ASSERT_TRUE(rate->isClosing);
+    ASSERT_TRUE(rate->gameObject().activeSelf()) << "the close clip is playing";
+    // The prompt is fading out, and its buttons still take the pointer: a second tap on rate
+    // and one on close land while it closes.
+    s.world->Click(rate->rateBtn.Get());
+    rate->CloseRate();
+    rate->Rate();
+    EXPECT_TRUE(rate->gameObject().activeSelf());
+    EXPECT_LT(rate->transform().localScale().x, 1.0f);
+    ASSERT_TRUE(s.Until([&] { return setUps > 0 && !rate->gameObject().activeSelf(); }));
+    s.Step(30);
+    EXPECT_EQ(setUps, 1) << "home once";
+    EXPECT_EQ(opened.size(), 1u) << "the store page once";
+    EXPECT_EQ(s.Log().Count(LogLevel::Error, "rate"), 1);
+    EXPECT_EQ(s.Log().Count(LogLevel::Error, "close rate"), 0);
+    // Shown again, it opens at full size and opacity.
+    rate->SetUp();
+    s.Step();
+    EXPECT_FLOAT_EQ(rate->transform().localScale().x, 1.0f);
+    EXPECT_FALSE(rate->isClosing);
+    Application::SetUrlOpener(nullptr);
+}
+
+TEST(RatePanelTest, OnlyAWinAtAListedLevelOpensThePromptOnTheWayHomeUntilRated) {
+    struct Case {
+        bool win, rated, prompt;
+    };
+    for (Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "win " << c.win << ", rated " << c.rated);
         ScreenWorld s;
-        if (rated) PrefInfo::SetRated();
+        if (c.rated) PrefInfo::SetRated();
         FirebaseRemoteConfig::showRateLevels = {3};
         GameController* gc = s.world->Game();
-        gc->currentLevel = 4;  // level 3 was just won
-        ResultPanel::instance->SetUp(true);
+        gc->currentLevel = 4;  // level 3 was just won, or level 4 lost after it
+        ResultPanel::instance->SetUp(c.win);
         ResultPanel::instance->ToHome();
-        s.Step(5);
-        EXPECT_EQ(RatePanel::instance->gameObject().activeSelf(), !rated);
+        s.Step(20);  // the result's close animation, then the prompt
+        EXPECT_EQ(RatePanel::instance->gameObject().activeSelf(), c.prompt);
     }
 }
 

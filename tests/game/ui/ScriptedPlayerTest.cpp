@@ -65,7 +65,7 @@ public:
         if (!reveal || !reveal->gameObject().activeSelf()) return;
         ++newUnitsSeen;
         w.Click(ButtonNamed(reveal->gameObject(), "Ok"));
-        EXPECT_FALSE(reveal->gameObject().activeSelf());
+        EXPECT_TRUE(Closes(*reveal));
     }
     /// Opens a screen through its home button; false when it did not open.
     bool Open(const char* button, Panel& screen) {
@@ -74,7 +74,12 @@ public:
     }
     void CloseScreen(Panel& screen) {
         w.Click(ButtonNamed(screen.gameObject(), "Close"));
-        EXPECT_FALSE(screen.gameObject().activeSelf()) << screen.gameObject().name();
+        EXPECT_TRUE(Closes(screen)) << screen.gameObject().name();
+    }
+    /// Waits out a screen's close animation, as a player does: until then it covers the home
+    /// screen. False when it does not close within a second.
+    bool Closes(Panel& screen) {
+        return w.harness->StepUntil([&screen] { return !screen.gameObject().activeSelf(); }, 60);
     }
     int UnitsOwned() const {
         int n = static_cast<int>(w.Save()->listMergables.size());
@@ -134,8 +139,9 @@ public:
         for (UIButton* b : ResultPanel::instance->gameObject().GetComponentsInChildren<UIButton>())
             if (b->gameObject().name() == "Home") home = b;
         w.Click(home);
-        // After a listed level the rate prompt comes first: five stars.
-        w.harness->Step(5);
+        // After a listed level the rate prompt comes first, once the result has closed: five stars.
+        EXPECT_TRUE(Closes(*ResultPanel::instance));
+        w.harness->Step();
         RatePanel* rate = RatePanel::instance.Get();
         if (rate && rate->gameObject().activeSelf()) {
             ++ratePrompts;

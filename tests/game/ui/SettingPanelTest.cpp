@@ -1,11 +1,13 @@
 // The settings screen's switches: what each keeps and switches, and that a restart keeps them.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/io/Prefs.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "framework/sound/SoundManager.hpp"
 #include "game/ui/SettingPanel.hpp"
+#include "tests/framework/sound/SoundFixture.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"
 
 namespace fg::test {
@@ -25,6 +27,15 @@ TEST(SettingPanelTest, FirstLaunchShowsEverythingOnAndTheVersion) {
     EXPECT_FALSE(SettingPanel::isHD);
     EXPECT_TRUE(p->OnVibration());
     EXPECT_EQ(ScreenWorld::TextOf(p->versionTmp), "Version " + Application::version());
+}
+
+TEST(SettingPanelTest, SetResolutionAsksTheBackendForFullScreenAtTheRefreshRate) {
+    ScreenWorld s;
+    SettingPanel* p = SettingPanel::Instance.Get();
+    p->refresh = 50;
+    p->SetResolution(720, 1280);
+    // Headless there is no window: the backend only logs the request.
+    EXPECT_EQ(s.Log().Count(LogLevel::Info, "720 x 1280 full screen at 50 Hz asked for"), 1);
 }
 
 TEST(SettingPanelTest, TogglesFlipTheirPreferenceTheSoundSwitchesAndSurviveARestart) {
@@ -59,6 +70,32 @@ TEST(SettingPanelTest, TogglesFlipTheirPreferenceTheSoundSwitchesAndSurviveARest
     EXPECT_TRUE(SoundManager::isMusicEnabled);
     EXPECT_TRUE(p->VibrationToggle());
     EXPECT_EQ(Prefs::GetInt("Vibration", 0), 1);
+}
+
+TEST(SettingPanelTest, TheMusicSwitchPausesAndResumesTheMusicAndTheSoundSwitchStopsTheEffects) {
+    ScreenWorld s;
+    SettingPanel* p = SettingPanel::Instance.Get();
+    Instantiate(SoundManager::MakeTemplate(SmallLibrary()));
+    s.Step();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    AudioSource* music = sound->musicPlayer.Get();
+    AudioSource* effects = sound->sfxPlayer.Get();
+    sound->PlayMusic(Music::theme, 1);
+    p->SetUp();
+    s.Step();
+    ASSERT_TRUE(music->isPlaying());
+    p->Music();
+    s.Step();
+    EXPECT_FALSE(music->isPlaying());
+    p->Music();
+    s.Step();
+    EXPECT_TRUE(music->isPlaying());
+    // The switch's own click is sounding when it turns the effects off: it is cut off too.
+    p->Sound();
+    EXPECT_FALSE(effects->isPlaying());
+    s.Step();
+    EXPECT_FALSE(effects->isPlaying());
 }
 
 TEST(SettingPanelTest, OpeningShowsPreferencesChangedElsewhere) {

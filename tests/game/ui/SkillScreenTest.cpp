@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
+#include "framework/core/GameUtility.hpp"
 #include "game/ui/SkillItemUI.hpp"
 #include "game/ui/SkillPanel.hpp"
 #include "tests/game/ui/ScreenWorld.hpp"
@@ -167,20 +168,45 @@ TEST(SkillScreenTest, RowTable) {
     }
 }
 
-TEST(SkillScreenTest, CoinsEqualToTheCostUnlockAndTheDebitAndTheLevelAreSavedTogether) {
+TEST(SkillScreenTest, AnUnlockDebitsItsCostAndTheDebitAndTheLevelAreSavedTogether) {
     ScreenWorld s;
     SkillPanel::instance->SetUp();
-    s.world->Save()->userData.currency.coin = 500;  // the design's unlock price of call down
+    s.world->Save()->userData.currency.coin = 507;  // the design's unlock price of call down, and 7
     s.world->Click(&Row(0)->buttonImg->gameObject());
-    EXPECT_EQ(s.User().currency.coin, 0);
+    EXPECT_EQ(s.User().currency.coin, 7);
     EXPECT_EQ(s.User().GetSkillSaveData("CALL DOWN")->level, 1);
     EXPECT_EQ(ScreenWorld::TextOf(Row(0)->buttonText), "UPGRADE");
     // Short of coins: nothing happens.
     s.world->Click(&Row(0)->buttonImg->gameObject());
     EXPECT_EQ(s.User().GetSkillSaveData("CALL DOWN")->level, 1);
+    EXPECT_EQ(s.User().currency.coin, 7);
     s.Relaunch();
-    EXPECT_EQ(s.User().currency.coin, 0);
+    EXPECT_EQ(s.User().currency.coin, 7);
     EXPECT_EQ(s.User().GetSkillSaveData("CALL DOWN")->level, 1);
+}
+
+TEST(SkillScreenTest, TheNamesTheGameLooksSkillsUpByAreThoseOfTheDesignDataAndTheSave) {
+    ScreenWorld s;
+    for (const std::string& name :
+         {std::string(GameUtility::skillCallDownName), std::string(GameUtility::skillFreezingFieldName)}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(s.Config().GetSkillData(name), nullptr);
+        EXPECT_NE(s.User().GetSkillSaveData(name), nullptr);
+    }
+}
+
+TEST(SkillScreenTest, EachTabShowsItsOwnPage) {
+    ScreenWorld s;
+    SkillPanel* panel = SkillPanel::instance.Get();
+    panel->SetUp();
+    EXPECT_TRUE(panel->activeTab->activeSelf());
+    EXPECT_FALSE(panel->passiveTab->activeSelf());
+    s.world->Click(&panel->passiveBtn->gameObject());
+    EXPECT_FALSE(panel->activeTab->activeSelf());
+    EXPECT_TRUE(panel->passiveTab->activeSelf());
+    s.world->Click(&panel->activeBtn->gameObject());
+    EXPECT_TRUE(panel->activeTab->activeSelf());
+    EXPECT_FALSE(panel->passiveTab->activeSelf());
 }
 
 TEST(SkillScreenTest, ThreeWatchedAdsRaiseTheLevelAndResetTheCount) {

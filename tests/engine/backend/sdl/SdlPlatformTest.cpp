@@ -215,6 +215,30 @@ TEST(SdlWindowTest, RealWindowPathOpensDrawsAndClosesOnTheDummyDriver) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+TEST(SdlWindowTest, SetResolutionChangesTheWindowAndRefusesWhatNoScreenHas) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Application::ResetQuit();
+    {
+        Engine engine(SdlPlatform::Create({}));
+        LogCapture log;
+        Platform& platform = engine.platform();
+        // The dummy display has one mode, 1024 x 768: the closest one at least as large.
+        platform.SetResolution(640, 480, true, 0);
+        EXPECT_EQ(log.Count(LogLevel::Info, "full screen at 1024 x 768"), 1);
+        EXPECT_EQ(Screen::width(), 1024);
+        EXPECT_EQ(Screen::height(), 768);
+        platform.SetResolution(500, 700, false, 60);
+        EXPECT_EQ(Screen::width(), 500);
+        EXPECT_EQ(Screen::height(), 700);
+        platform.SetResolution(4000, 3000, true, 60);
+        EXPECT_EQ(log.Count(LogLevel::Error, "no mode of at least 4000 x 3000"), 1);
+        platform.SetResolution(0, 700, true, 60);
+        EXPECT_EQ(log.Count(LogLevel::Error, "0 x 700 at 60 Hz is not a screen mode"), 1);
+        EXPECT_EQ(Screen::width(), 500) << "a refused mode changes nothing";
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 TEST(SdlHeadlessShotTest, ListRendersToAPngWithoutAWindowOrPlatform) {
     test::TempDir dir;
     RenderList list;
