@@ -84,6 +84,7 @@ TEST(PrefsFileTest, AValueOfTheWrongTypeIsKeptAsideAndNamed) {
     LogCapture cap;
     EXPECT_EQ(Prefs::GetInt("CurrentLevel", 1), 1);
     EXPECT_EQ(cap.Count(LogLevel::Warning, "\"CurrentLevel\" is stored as int holding text, not int"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "kept as \"CurrentLevel.wrong-type-"), 1);
     // 2^32 + 1 read as 1 once; beyond an int is held at its end.
     EXPECT_EQ(Prefs::GetInt("Big"), 2147483647);
     EXPECT_EQ(Prefs::GetInt("Low"), -2147483647 - 1);
