@@ -61,6 +61,7 @@ if shared[1].get("CurrentLevel") != 2:
 PY
 
 # Both at once on an empty folder: one owns it, the other is told.
+refused=0
 for round in 1 2 3 4 5; do
     data="$work/together-$round"
     "$bin" --headless --frames 100000 --data-dir "$data" > "$work/a.txt" 2>&1 &
@@ -74,9 +75,12 @@ for round in 1 2 3 4 5; do
     grep -q -E "database is locked|kept in memory only" <<< "$out" && fail "together $round: a copy fell back: $out"
     if [ "$ra" != 0 ] && [ "$rb" != 0 ]; then fail "together $round: neither copy ran: $out"; fi
     if [ "$ra" != 0 ] || [ "$rb" != 0 ]; then
+        refused=$((refused + 1))
         grep -q -F "is in use by another copy of the game" <<< "$out" || fail "together $round: no word of why: $out"
     fi
 done
+# Each run lasts far longer than a start: they overlap, so some round must have refused a copy.
+[ "$refused" -gt 0 ] || fail "no round of two copies at once refused either"
 
 [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "two copies: ok"
