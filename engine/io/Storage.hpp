@@ -55,8 +55,9 @@ class StorageBatch {
 public:
     StorageBatch();
     ~StorageBatch();
-    /// Ends the batch now; true when its writes were committed. A batch with no open Storage
-    /// reports false: nothing of it reached a file.
+    /// Ends the batch now; true when its writes were committed (for a batch inside another: when
+    /// nothing of it has failed so far; the outer one commits). A batch with no open Storage reports
+    /// false: nothing of it reached a file. Later calls return false.
     bool Commit();
     StorageBatch(const StorageBatch&) = delete;
     StorageBatch& operator=(const StorageBatch&) = delete;
