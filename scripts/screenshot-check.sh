@@ -46,6 +46,9 @@ board=$data
 "$bin" --headless --frames 30 --data-dir "$board" --log-level off
 python3 tests/app/board_save.py seed "$board/save.db"
 shoot board --frames 500
+# The first unit held over its equal: the drop marker's merge colour over the can-merge highlight,
+# the dragged unit drawn on top (no release, so the save stays as seeded).
+shoot merge-hover --frames 630 --pointer-script tests/app/merge-hover.pointer
 shoot merge --frames 700 --pointer-script tests/app/merge-drag.pointer
 python3 tests/app/board_save.py check-merged "$board/save.db"
 # A later level left by HOME 2.5 s into its battle, photographed 3 s after HOME: every unit back
@@ -65,3 +68,10 @@ fresh
 shoot first-battle --frames 1000 --pointer-script tests/app/first-battle.pointer
 fresh
 shoot first-result --frames 3000 --pointer-script tests/app/first-battle.pointer
+
+# A lost level: one level-0 monster against level 40's enemies, Play pressed; the result screen
+# with the loss banner.
+fresh
+"$bin" --headless --frames 30 --data-dir "$data" --log-level off
+python3 tests/app/board_save.py seed-weak "$data/save.db"
+shoot lost-result --frames 1500 --pointer-script tests/app/play.pointer

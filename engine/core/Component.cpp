@@ -7,7 +7,6 @@ namespace fg {
 
 Transform& Component::transform() const { return owner->transform(); }
 
-bool Component::isActiveAndEnabled() const { return isEnabled && !destroying && owner->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;

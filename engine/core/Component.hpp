@@ -5,7 +5,9 @@
 //  - OnEnable / OnDisable: each time the component becomes / stops being active and enabled.
 //  - Start: once, before the component's first Update or FixedUpdate, after Awake.
 //  - Update, LateUpdate, FixedUpdate: every frame / fixed step while active and enabled, for the
-//    components whose class overrides them: the loop visits only the phases a class joined.
+//    components whose class overrides them: the loop visits only the phases a class joined, and
+//    only the components that are enabled on an active object (in creation order), so hidden
+//    and pooled objects cost the loop nothing.
 //  - OnDestroy: at the end of the frame in which Destroy was called (only if Awake ran).
 //  - OnApplicationPause: when the application is paused or resumed.
 // Routines started with StartRoutine stop when the object is deactivated or destroyed.
@@ -39,7 +41,7 @@ public:
     /// Enables or disables this component, running OnEnable/OnDisable when that changes.
     void SetEnabled(bool value);
     /// Active in the hierarchy and enabled: the state in which callbacks run.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return isEnabled && !destroying && *ownerActive; }
 
     /// Runs `routine` on the frame loop, bound to this component's object: it stops (its
     /// coroutine frame is destroyed, never resumed) when the object is deactivated or destroyed,
@@ -79,6 +81,7 @@ private:
     friend class Engine;
     friend struct LifecycleAccess;
     GameObject* owner = nullptr;
+    const bool* ownerActive = nullptr;  // the owner's active-in-hierarchy flag, read on every walk
     const void* typeKey = nullptr;  // TypeKeyOf the class it was added as
     uint8_t phases = 0;
     bool isEnabled = true;
@@ -87,7 +90,7 @@ private:
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool destroying = false;
     size_t engineSlot = static_cast<size_t>(-1);
-    size_t phaseSlot[3] = {static_cast<size_t>(-1), static_cast<size_t>(-1), static_cast<size_t>(-1)};
+    uint64_t creation = 0;  // the engine's creation number: the order of the per-frame walks
 };
 
 template <class T>

@@ -59,14 +59,43 @@ bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::RegisterComponent(Component* c) {
     LifecycleAccess::Slot(*c) = components.size();
+    LifecycleAccess::Creation(*c) = ++nextCreation;
     components.push_back(c);
-    const uint8_t phases = LifecycleAccess::Phases(*c);
+    pendingStart.push_back(c);
+}
+
+void Engine::JoinPhases(Component& c) {
+    const uint8_t phases = LifecycleAccess::Phases(c);
+    const uint64_t creation = LifecycleAccess::Creation(c);
     for (int p = 0; p < 3; ++p) {
         if (!(phases & (1 << p))) continue;
-        LifecycleAccess::PhaseSlot(*c, p) = phaseLists[p].size();
-        phaseLists[p].push_back(c);
+        PhaseList& list = phaseLists[p];
+        auto& v = list.entries;
+        auto it = std::lower_bound(v.begin(), v.end(), creation,
+                                   [](const PhaseEntry& e, uint64_t n) { return e.creation < n; });
+        if (it != v.end() && it->creation == creation) {  // left earlier, its entry still there
+            it->component = &c;
+            --list.holes;
+            continue;
+        }
+        const size_t at = static_cast<size_t>(it - v.begin());
+        v.insert(it, {creation, &c});
+        // A walk in progress stays on the component it is at: one that joins behind it is
+        // visited later in this walk, one that joins before it waits for the next.
+        if (list.walking != static_cast<size_t>(-1) && at <= list.walking) ++list.walking;
     }
-    pendingStart.push_back(c);
+}
+
+void Engine::LeavePhases(Component& c) {
+    const uint64_t creation = LifecycleAccess::Creation(c);
+    for (auto& list : phaseLists) {
+        auto& v = list.entries;
+        auto it = std::lower_bound(v.begin(), v.end(), creation,
+                                   [](const PhaseEntry& e, uint64_t n) { return e.creation < n; });
+        if (it == v.end() || it->component != &c) continue;
+        it->component = nullptr;
+        ++list.holes;
+    }
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -78,7 +107,7 @@ void Engine::UnregisterComponent(Component* c) {
         slot = static_cast<size_t>(-1);
     };
     drop(components, LifecycleAccess::Slot(*c));
-    for (int p = 0; p < 3; ++p) drop(phaseLists[p], LifecycleAccess::PhaseSlot(*c, p));
+    LeavePhases(*c);
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingStartSwap.begin(), pendingStartSwap.end(), c, static_cast<Component*>(nullptr));
 }
@@ -90,11 +119,19 @@ size_t Engine::ComponentCount() const {
 size_t Engine::PhaseCount(uint8_t phase) const {
     for (int p = 0; p < 3; ++p)
         if (phase == (1 << p))
-            return static_cast<size_t>(std::count_if(phaseLists[p].begin(), phaseLists[p].end(), [](auto* c) { return c; }));
+            return static_cast<size_t>(std::count_if(phaseLists[p].entries.begin(), phaseLists[p].entries.end(),
+                                                     [](const PhaseEntry& e) { return e.component; }));
     return 0;
 }
 
 void Engine::CompactComponents() {
+    // A walk skips an empty entry at little cost: the entries are dropped once they are many.
+    for (auto& list : phaseLists) {
+        auto& v = list.entries;
+        if (list.holes * 4 <= v.size() + 32) continue;
+        v.erase(std::remove_if(v.begin(), v.end(), [](const PhaseEntry& e) { return !e.component; }), v.end());
+        list.holes = 0;
+    }
     if (!componentsDirty) return;
     auto compact = [](std::vector<Component*>& list, auto slotOf) {
         size_t w = 0;
@@ -107,8 +144,6 @@ void Engine::CompactComponents() {
         list.resize(w);
     };
     compact(components, [](Component& c) -> size_t& { return LifecycleAccess::Slot(c); });
-    for (int p = 0; p < 3; ++p)
-        compact(phaseLists[p], [p](Component& c) -> size_t& { return LifecycleAccess::PhaseSlot(c, p); });
     componentsDirty = false;
 }
 
@@ -128,13 +163,15 @@ void Engine::RunPendingStarts() {
     pendingStartSwap.clear();
 }
 
-void Engine::ForEachInPhase(std::vector<Component*>& list, void (*fn)(Component&)) {
-    // Components added during the walk are appended and wait for their Start.
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
+void Engine::ForEachInPhase(PhaseList& list, void (*fn)(Component&)) {
+    // Components that join during the walk are put in creation order (see JoinPhases); new ones
+    // wait for their Start.
+    for (list.walking = 0; list.walking < list.entries.size(); ++list.walking) {
+        Component* c = list.entries[list.walking].component;
         if (!c || !LifecycleAccess::IsStarted(*c) || !c->isActiveAndEnabled()) continue;
         fn(*c);
     }
+    list.walking = static_cast<size_t>(-1);
 }
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -163,12 +200,11 @@ void Engine::FlushDestroyed() {
             if (GameObject* g = r.Get()) LifecycleAccess::DestroyNow(*g);
     }
     CompactComponents();
-    StopRoutinesOfInactiveOwners();
     // No coroutine runs here, so stopped routines go now rather than when a pass next visits
     // their wait: a wait for a fixed step is not visited while the time scale is 0, and its
     // frame's locals (connections, captures of the dead owner) would live on meanwhile.
-    for (auto& w : boundRoots)
-        if (auto ctx = w.lock(); ctx && ctx->stopped) StopRoot(*ctx);
+    for (size_t i = 0; i < stopping.size(); ++i) StopRoot(*stopping[i]);  // a frame's end may stop more
+    stopping.clear();
 }
 
 // ---- routines -----------------------------------------------------------------------------
@@ -180,18 +216,30 @@ void Engine::AddRoot(const std::shared_ptr<RoutineContext>& ctx) {
     };
     prune(allRoots);
     allRoots.push_back(ctx);
-    if (ctx->bound) {
-        prune(boundRoots);
-        boundRoots.push_back(ctx);
+    if (GameObject* owner = ctx->bound ? ctx->owner.Get() : nullptr) {
+        auto& list = owner->routines;
+        list.erase(std::remove_if(list.begin(), list.end(), [](auto& r) { return r->finished || r->stopped; }),
+                   list.end());
+        list.push_back(ctx);
     }
 }
 
-void Engine::StopRoutinesOfInactiveOwners() {
-    for (auto& w : boundRoots) {
-        auto ctx = w.lock();
-        if (!ctx || ctx->stopped || ctx->finished) continue;
-        if (OwnerGone(*ctx)) ctx->stopped = true;
+void Engine::StopRoutinesOf(GameObject& go, const Component* starter) {
+    auto& list = go.routines;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::shared_ptr<RoutineContext>& ctx = list[i];
+        const bool mine = !starter || (ctx->startedByComponent && ctx->starter == starter);
+        if (!mine && !ctx->finished && !ctx->stopped) {
+            list[kept++] = std::move(ctx);
+            continue;
+        }
+        if (!ctx->finished && !ctx->stopped) {
+            ctx->stopped = true;
+            stopping.push_back(std::move(ctx));
+        }
     }
+    list.resize(kept);
 }
 
 bool Engine::OwnerGone(const RoutineContext& ctx) {
@@ -230,7 +278,7 @@ void Engine::DestroyAllRoutines() {
     for (auto& w : allRoots)
         if (auto ctx = w.lock()) StopRoot(*ctx);
     allRoots.clear();
-    boundRoots.clear();
+    stopping.clear();
 }
 
 void Engine::Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,

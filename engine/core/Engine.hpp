@@ -119,20 +119,27 @@ public:
     // ---- used by GameObject/Component and the task awaiters ----
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
+    /// A component became enabled on an active object: it joins the phases its class takes part in.
+    void JoinPhases(Component& c);
+    /// It was disabled or its object deactivated: it leaves them until it is enabled again.
+    void LeavePhases(Component& c);
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);
     void Schedule(std::coroutine_handle<> h, const std::shared_ptr<RoutineContext>& ctx, WaitRequest& req,
                   bool* cancelledOut);
     void AddRoot(const std::shared_ptr<RoutineContext>& ctx);
-    /// Marks routines whose owner is no longer active; their frames go at the next pass.
-    void StopRoutinesOfInactiveOwners();
+    /// Stops the routines bound to `go` (it is being deactivated or destroyed), or only those
+    /// `starter` started when one is given (it is being destroyed); their frames go at the end of
+    /// the frame.
+    void StopRoutinesOf(GameObject& go, const Component* starter = nullptr);
     /// Frees everything queued for destruction now (the end-of-frame step).
     void FlushDestroyed();
     /// Number of waits in the scheduler (tests and benchmarks).
     size_t PendingWaitCount() const { return waits.size() + incomingWaits.size(); }
     /// Components registered for callbacks (live ones).
     size_t ComponentCount() const;
-    /// Live components that joined `phase` (tests and benchmarks).
+    /// Components in the walk of `phase`: enabled on an active object, of a class that joined it
+    /// (tests and benchmarks).
     size_t PhaseCount(uint8_t phase) const;
 
 private:
@@ -149,8 +156,19 @@ private:
     void RunPendingStarts();
     void RunFixedSteps();
     void TaskPass(bool fixedPass);
+    // One phase's walk: the enabled components on active objects, in creation order (a left
+    // entry is emptied and dropped at the end of the frame, so a walk's indexes hold).
+    struct PhaseEntry {
+        uint64_t creation;
+        Component* component;
+    };
+    struct PhaseList {
+        std::vector<PhaseEntry> entries;
+        size_t walking = static_cast<size_t>(-1);  // the index the running walk is at
+        size_t holes = 0;                           // emptied entries not yet dropped
+    };
     /// Runs `fn` on each started, active and enabled component of one phase list.
-    void ForEachInPhase(std::vector<Component*>& list, void (*fn)(Component&));
+    void ForEachInPhase(PhaseList& list, void (*fn)(Component&));
     bool Stopped(Wait& w);
     /// A bound routine's object is gone or inactive, or the component that started it is gone.
     static bool OwnerGone(const RoutineContext& ctx);
@@ -171,9 +189,10 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems;
 
     std::vector<Component*> components;  // creation order; nulls compacted at frame end
-    // The components whose class joined each phase (Update, LateUpdate, FixedUpdate), in
-    // creation order, so a frame visits only those that have work in it.
-    std::vector<Component*> phaseLists[3];
+    uint64_t nextCreation = 0;
+    // The enabled components on active objects whose class joined each phase (Update,
+    // LateUpdate, FixedUpdate), in creation order, so a frame visits only those with work in it.
+    PhaseList phaseLists[3];
     std::vector<Component*> pendingStart;
     std::vector<Component*> pendingStartSwap;
     bool componentsDirty = false;
@@ -185,7 +204,7 @@ private:
     std::vector<Wait> keep;
     bool inTaskPass = false;
     bool inFixedPass = false;
-    std::vector<std::weak_ptr<RoutineContext>> boundRoots;
+    std::vector<std::shared_ptr<RoutineContext>> stopping;  // stopped, their frames not yet freed
     std::vector<std::weak_ptr<RoutineContext>> allRoots;
 
     // Handles, not pointers: an object queued here may be freed by a scene unload first.

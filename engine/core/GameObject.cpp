@@ -60,6 +60,7 @@ void LifecycleAccess::AwakeAndEnable(Component& c) {
     }
     if (c.isEnabled && !c.enableCalled && c.gameObject().activeInHierarchy()) {
         c.enableCalled = true;
+        Engine::Current().JoinPhases(c);
         GuardCallback(c, "OnEnable", [&] { c.OnEnable(); });
     }
 }
@@ -67,12 +68,15 @@ void LifecycleAccess::AwakeAndEnable(Component& c) {
 void LifecycleAccess::Disable(Component& c) {
     if (c.enableCalled) {
         c.enableCalled = false;
+        Engine::Current().LeavePhases(c);
         GuardCallback(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
 void LifecycleAccess::Deactivate(GameObject& go) {
     for (size_t i = 0; i < go.Components().size(); ++i) Disable(*go.Components()[i]);
+    // As documented: a move back within the same frame does not revive them.
+    Engine::Current().StopRoutinesOf(go);
     for (size_t i = 0; i < go.transform().Children().size(); ++i) {
         GameObject& child = go.transform().Children()[i]->gameObject();
         if (child.activeSelf()) Deactivate(child);
@@ -90,13 +94,13 @@ void GameObject::SetActive(bool value) {
         LifecycleAccess::Activate(*this);
     } else {
         LifecycleAccess::Deactivate(*this);
-        Engine::Current().StopRoutinesOfInactiveOwners();
     }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
     Component* raw = c.get();
     raw->owner = this;
+    raw->ownerActive = &hierarchyActive;
     raw->phases = phases;
     components.push_back(std::move(c));
     Engine::Current().RegisterComponent(raw);
@@ -167,7 +171,7 @@ void LifecycleAccess::Start(Component& c) {
 bool LifecycleAccess::IsStarted(const Component& c) { return c.started; }
 bool LifecycleAccess::IsAwoken(const Component& c) { return c.awoken; }
 size_t& LifecycleAccess::Slot(Component& c) { return c.engineSlot; }
-size_t& LifecycleAccess::PhaseSlot(Component& c, int phase) { return c.phaseSlot[phase]; }
+uint64_t& LifecycleAccess::Creation(Component& c) { return c.creation; }
 uint8_t LifecycleAccess::Phases(const Component& c) { return c.phases; }
 
 static void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
@@ -192,6 +196,7 @@ void LifecycleAccess::DestroyNow(GameObject& go) {
             if (c.awoken) GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
             Engine::Current().UnregisterComponent(&c);
         }
+        Engine::Current().StopRoutinesOf(*g);
     }
     // Detach the subtree's top from its parent or from the scene's roots, then free children first.
     if (Transform* p = go.xf.parentT) {
@@ -214,6 +219,7 @@ void LifecycleAccess::DestroyNow(Component& c) {
     Disable(c);
     if (c.awoken) GuardCallback(c, "OnDestroy", [&] { c.OnDestroy(); });
     Engine::Current().UnregisterComponent(&c);
+    Engine::Current().StopRoutinesOf(go, &c);
     auto& list = go.components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);

@@ -69,6 +69,7 @@ public:
         T* raw = c.get();
         static_cast<Component*>(raw)->typeKey = Component::TypeKeyOf<T>();
         static_cast<Component*>(raw)->owner = this;
+        static_cast<Component*>(raw)->ownerActive = &hierarchyActive;
         configure(*raw);
         Attach(std::move(c), UpdatePhasesOf<T>());
         return raw;
@@ -154,6 +155,9 @@ private:
     Transform xf;
     Scene* ownerScene = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    // The routines bound to this object, so deactivating it stops them without a look at any
+    // other object's; finished ones are dropped as new ones start.
+    std::vector<std::shared_ptr<RoutineContext>> routines;
 };
 
 template <class T>

@@ -25,7 +25,7 @@ struct LifecycleAccess {
     static bool IsStarted(const Component& c);
     static bool IsAwoken(const Component& c);
     static size_t& Slot(Component& c);
-    static size_t& PhaseSlot(Component& c, int phase);
+    static uint64_t& Creation(Component& c);
     static uint8_t Phases(const Component& c);
 };
 

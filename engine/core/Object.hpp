@@ -4,8 +4,24 @@
 // has been freed, so a stale target, pool entry or routine owner can never be dereferenced.
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace fg {
+
+namespace detail {
+// Every object's slot: its generation and whether it is alive. Read inline by every handle on
+// every use (a battle's targets and pool entries are read many times a step). Constant-
+// initialised, so it is ready before any object is made; slot 0 is never handed out.
+struct ObjectSlot {
+    uint32_t generation = 1;
+    bool alive = false;
+};
+struct ObjectRegistry {
+    std::vector<ObjectSlot> slots;
+    std::vector<uint32_t> freeList;
+};
+inline constinit ObjectRegistry objectRegistry;
+}  // namespace detail
 
 struct ObjectId {
     uint32_t index = 0;
@@ -22,7 +38,12 @@ public:
 
     ObjectId Id() const { return id; }
     /// True while the object exists (until its deferred destruction has run).
-    static bool IsAlive(ObjectId id);
+    static bool IsAlive(ObjectId id) {
+        const auto& slots = detail::objectRegistry.slots;
+        if (id.generation == 0 || id.index >= slots.size()) return false;
+        const detail::ObjectSlot& s = slots[id.index];
+        return s.alive && s.generation == id.generation;
+    }
 
 private:
     ObjectId id;

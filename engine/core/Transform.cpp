@@ -120,9 +120,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (nowActive) {
             LifecycleAccess::Activate(*go);
         } else {
-            LifecycleAccess::Deactivate(*go);
-            // As SetActive(false): a move back within the same frame must not revive them.
-            Engine::Current().StopRoutinesOfInactiveOwners();
+            LifecycleAccess::Deactivate(*go);  // stops their routines, as SetActive(false)
         }
     }
 }

@@ -106,6 +106,7 @@ b2Body* Physics2D::CreateBody(BodyLink& link, int type) {
     link.syncedPosition = p.xy();
     link.syncedRotation = t.rotation();
     link.syncedScale = t.lossyScale();
+    link.writtenPosition.x = std::numeric_limits<float>::quiet_NaN();
     return link.body;
 }
 
@@ -146,10 +147,16 @@ void Physics2D::SyncBodiesToTransforms() {
     for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody) continue;
         BodyLink& link = *LinkOf(b);
-        Transform& t = link.go->transform();
         b2Vec2 p = b->GetPosition();
+        const float angle = b->GetAngle();
+        // Unmoved since its last write, with the object unmoved since (step 1 would have
+        // teleported it): the object already holds exactly what writing again would give.
+        if (p.x == link.writtenPosition.x && p.y == link.writtenPosition.y && angle == link.writtenAngle) continue;
+        link.writtenPosition = {p.x, p.y};
+        link.writtenAngle = angle;
+        Transform& t = link.go->transform();
         t.SetPosition({p.x, p.y, t.position().z});
-        t.SetRotation(b->GetAngle() * kRadToDeg);
+        t.SetRotation(angle * kRadToDeg);
         // Remember what the transform reads back (parents may round it), so that only a real move
         // by game code counts as one before the next step.
         link.syncedPosition = t.position().xy();

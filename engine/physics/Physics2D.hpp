@@ -5,11 +5,13 @@
 //  1. transform -> body: a body whose object was moved, rotated or rescaled by game code since the
 //     last step is moved there (teleported, velocity kept);
 //  2. the world steps by the fixed step;
-//  3. body -> transform: moving bodies write their position and z rotation back (z is kept);
+//  3. body -> transform: bodies that moved in the step (or were moved to the object in 1) write
+//     their position and z rotation back (z is kept);
 //  4. trigger notices recorded during the step are delivered to the colliders' objects.
 // Notices are never delivered inside Box2D's callbacks, so handlers may create, disable and destroy
 // bodies and objects freely. Box2D only tracks contacts where at least one body is dynamic.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
         Vec2 syncedPosition{};             // the object's pose as the world last saw it
         float syncedRotation = 0;
         Vec3 syncedScale{1, 1, 1};
+        // The body's pose when it was last written to the object; a body that has not moved
+        // since (a unit standing to attack) is not written again. Unset (NaN) until the first.
+        Vec2 writtenPosition{std::numeric_limits<float>::quiet_NaN(), 0};
+        float writtenAngle = 0;
     };
 
     explicit Physics2D(Vec2 gravity = {0, -9.81f});

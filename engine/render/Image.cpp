@@ -21,6 +21,7 @@ Registry& R() {
     return r;
 }
 uint64_t nextRevision = 1;  // survives Clear, so a texture of a cleared sprite never looks current
+uint64_t namesVersion = 1;  // grows with every new name, also across Clear
 
 Sprite& Slot(const std::string& name, float pixelsPerUnit) {
     auto& r = R();
@@ -30,6 +31,7 @@ Sprite& Slot(const std::string& name, float pixelsPerUnit) {
         slot->id = r.nextId++;
         slot->name = name;
         r.byId[slot->id] = slot;
+        ++namesVersion;
     }
     slot->pixelsPerUnit = pixelsPerUnit;
     ++slot->version;
@@ -101,6 +103,8 @@ std::shared_ptr<Sprite> SpriteRegistry::NextNeverDrawn() {
     r.firstMaybeUndrawn = r.nextId;
     return nullptr;
 }
+
+uint64_t SpriteRegistry::NamesVersion() { return namesVersion; }
 
 void SpriteRegistry::Clear() { R() = Registry{}; }
 

@@ -77,6 +77,9 @@ public:
     static std::shared_ptr<Sprite> Get(const std::string& name);
     static std::shared_ptr<Sprite> GetById(uint32_t id);
     static bool Has(const std::string& name);
+    /// Grows whenever a name is registered that the registry does not hold, so a holder of a
+    /// name not registered yet looks again only then, not on every read.
+    static uint64_t NamesVersion();
     /// Recipe sprites whose pixels were never drawn, in registration order, so a backend can
     /// make their textures ahead of need a few at a time. Main thread.
     static std::shared_ptr<Sprite> NextNeverDrawn();

@@ -7,6 +7,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/GfxRuntime.hpp"
+#include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 namespace {
@@ -57,12 +58,10 @@ void ForSubtree(const ParticleEmitter& self, bool withChildren, F&& f) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() : seq(GfxRuntime::NextSequence()) {}
-ParticleEmitter::~ParticleEmitter() { GfxRuntime::Remove(this); }
 
-void ParticleEmitter::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
-}
+void ParticleEmitter::Awake() { GfxRuntime::Ensure(); }
+
+void ParticleEmitter::OnEnable() { listing.Join(); }
 
 void ParticleEmitter::Play(bool withChildren) {
     ForSubtree(*this, withChildren, [](ParticleEmitter& e) {
@@ -155,6 +154,7 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::OnDisable() {
+    listing.Leave();
     emitting = false;
     burstDue = false;
     particles.clear();

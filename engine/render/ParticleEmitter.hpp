@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/core/Vec.hpp"
 #include "engine/render/Image.hpp"
 
@@ -20,7 +21,6 @@ namespace fg {
 class ParticleEmitter final : public Component {
 public:
     ParticleEmitter();
-    ~ParticleEmitter() override;
 
     bool looping = false;
     float duration = 1.0f;
@@ -67,6 +67,7 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -78,6 +79,7 @@ private:
     float cycleTime = 0;
     float rateCarry = 0;
     uint64_t seq;
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Particles, sortingOrder, seq};
 };
 
 }  // namespace fg

@@ -15,6 +15,7 @@
 #include "engine/ui/UIImage.hpp"
 #include "engine/ui/UILabel.hpp"
 #include "engine/ui/UITree.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/render/WorldText.hpp"
 
 namespace fg {
@@ -30,29 +31,19 @@ Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-// World pieces are sorted as a whole (a particle system's dots stay together), then drawn
-// straight into the list: sorting components rather than built commands keeps a steady frame off
-// the heap.
-struct WorldItem {
-    enum class Kind : uint8_t { Sprite, Text, Particles } kind;
-    int order;
-    uint64_t seq;
-    Component* component;
-};
-
 class WorldPass {
 public:
     WorldPass(const Camera& c, RenderList& o) : cam(c), out(o), ppu(c.PixelsPerUnit()) {}
 
-    void Draw(const WorldItem& it) {
+    void Draw(const WorldDrawList::Item& it) {
         switch (it.kind) {
-            case WorldItem::Kind::Sprite:
+            case WorldDrawList::Kind::Sprite:
                 Sprite(*static_cast<SpriteRenderer*>(it.component));
                 break;
-            case WorldItem::Kind::Text:
+            case WorldDrawList::Kind::Text:
                 Text(*static_cast<WorldText*>(it.component));
                 break;
-            case WorldItem::Kind::Particles:
+            case WorldDrawList::Kind::Particles:
                 Particles(*static_cast<ParticleEmitter*>(it.component));
                 break;
         }
@@ -60,7 +51,7 @@ public:
 
 private:
     void Sprite(const SpriteRenderer& r) {
-        auto sprite = r.sprite();
+        const fg::Sprite* sprite = r.sprite().get();
         if (!sprite) return;
         const FigurePose& pose = r.pose;
         Color color = Mul(r.color, pose.tint);
@@ -216,31 +207,17 @@ RenderSystem* RenderSystem::current() {
 
 void RenderSystem::Build(RenderList& out) {
     // Scratch kept between frames by the engine, so a steady frame allocates nothing.
-    struct Scratch {
-        std::vector<WorldItem> items;
-        std::vector<Canvas*> canvases;
-    };
     static const char key = 0;
-    Scratch& scratch = Engine::Current().Keyed<Scratch>(&key);
-    auto& items = scratch.items;
-    auto& canvases = scratch.canvases;
+    auto& canvases = Engine::Current().Keyed<std::vector<Canvas*>>(&key);
     out.Clear();
     if (Camera* cam = Camera::main()) {
-        items.clear();
-        for (SpriteRenderer* r : GfxRuntime::List<SpriteRenderer>())
-            if (r->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Sprite, r->sortingOrder, r->sequence(), r});
-        for (WorldText* t : GfxRuntime::List<WorldText>())
-            if (t->isActiveAndEnabled()) items.push_back({WorldItem::Kind::Text, t->sortingOrder, t->sequence(), t});
-        for (ParticleEmitter* e : GfxRuntime::List<ParticleEmitter>())
-            if (e->isActiveAndEnabled())
-                items.push_back({WorldItem::Kind::Particles, e->sortingOrder, e->sequence(), e});
-        // Sequences are unique, so a plain sort gives the stable order (without its buffer).
-        std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-            if (a.order != b.order) return a.order < b.order;
-            return a.seq < b.seq;
-        });
-        WorldPass world(*cam, out);
-        for (const WorldItem& it : items) world.Draw(it);
+        WorldDrawList& world = WorldDrawList::Current();
+        world.Refresh();
+        WorldPass pass(*cam, out);
+        // Only what is enabled on an active object is listed; one destroyed this frame (its
+        // OnDisable still to come) draws no more.
+        for (const WorldDrawList::Item& it : world.Items())
+            if (it.component && it.component->isActiveAndEnabled()) pass.Draw(it);
     }
     Canvas::InDrawOrder(canvases);
     for (Canvas* c : canvases) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/render/FigurePose.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/SpriteSlot.hpp"
@@ -17,7 +18,6 @@ namespace fg {
 class SpriteRenderer final : public Component {
 public:
     SpriteRenderer();
-    ~SpriteRenderer() override;
 
     Color color = Color::White();
     int sortingOrder = 0;
@@ -34,7 +34,7 @@ public:
     /// Looks the sprite up in the SpriteRegistry; a name registered later is picked up when drawn.
     void SetSprite(const std::string& name);
     /// The sprite drawn, or nullptr (nothing is drawn then).
-    std::shared_ptr<Sprite> sprite() const;
+    const std::shared_ptr<Sprite>& sprite() const { return slot.Get(); }
 
     /// Drawn size in world units; until SetSize, the sprite's pixels / pixelsPerUnit.
     Vec2 size() const;
@@ -44,12 +44,15 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     SpriteSlot slot;
     Vec2 explicitSize{};
     bool hasSize = false;
     uint64_t seq;
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Sprite, sortingOrder, seq};
 };
 
 }  // namespace fg

@@ -10,12 +10,13 @@ void SpriteSlot::Set(std::shared_ptr<Sprite> s) {
 void SpriteSlot::Set(const std::string& name) {
     current = SpriteRegistry::Has(name) ? SpriteRegistry::Get(name) : nullptr;
     pendingName = current ? std::string() : name;
+    checkedAt = SpriteRegistry::NamesVersion();
     if (!current) SpriteRegistry::Get(name);  // logs the missing name once
 }
 
-std::shared_ptr<Sprite> SpriteSlot::Get() const {
-    if (!current && !pendingName.empty() && SpriteRegistry::Has(pendingName)) current = SpriteRegistry::Get(pendingName);
-    return current;
+void SpriteSlot::Resolve() const {
+    checkedAt = SpriteRegistry::NamesVersion();
+    if (SpriteRegistry::Has(pendingName)) current = SpriteRegistry::Get(pendingName);
 }
 
 }  // namespace fg

@@ -1,6 +1,8 @@
 #pragma once
-// The sprite a renderer draws, set directly or by registry name. A name not registered yet is
-// kept and looked up again on each read, so art registered after the scene is built still shows.
+// The sprite a renderer draws, set directly or by registry name. The name is resolved when it is
+// set; a name not registered yet is kept and looked up again only once the registry has gained a
+// name, so art registered after the scene is built still shows and a read costs no look-up.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,11 +17,16 @@ public:
     /// Looks `name` up in the SpriteRegistry; a missing name is logged once and kept pending.
     void Set(const std::string& name);
     /// The sprite held, or the pending name's sprite once it is registered, or nullptr.
-    std::shared_ptr<Sprite> Get() const;
+    const std::shared_ptr<Sprite>& Get() const {
+        if (!current && !pendingName.empty() && checkedAt != SpriteRegistry::NamesVersion()) Resolve();
+        return current;
+    }
 
 private:
+    void Resolve() const;
     mutable std::shared_ptr<Sprite> current;
     std::string pendingName;
+    mutable uint64_t checkedAt = 0;  // the registry's NamesVersion when the pending name was looked up
 };
 
 }  // namespace fg

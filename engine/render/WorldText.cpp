@@ -1,15 +1,16 @@
 #include "engine/render/WorldText.hpp"
 
 #include "engine/render/GfxRuntime.hpp"
+#include "engine/render/WorldDrawList.hpp"
 
 namespace fg {
 
 WorldText::WorldText() : seq(GfxRuntime::NextSequence()) {}
-WorldText::~WorldText() { GfxRuntime::Remove(this); }
 
-void WorldText::Awake() {
-    GfxRuntime::Add(this);
-    GfxRuntime::Ensure();
-}
+void WorldText::Awake() { GfxRuntime::Ensure(); }
+
+void WorldText::OnEnable() { listing.Join(); }
+
+void WorldText::OnDisable() { listing.Leave(); }
 
 }  // namespace fg

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/WorldDrawList.hpp"
 #include "engine/render/RenderList.hpp"
 
 namespace fg {
@@ -13,7 +14,6 @@ namespace fg {
 class WorldText final : public Component {
 public:
     WorldText();
-    ~WorldText() override;
 
     std::string text;
     /// Line height in world units (before the object's scale).
@@ -26,9 +26,12 @@ public:
 
     uint64_t sequence() const { return seq; }
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     uint64_t seq;
+    WorldDrawList::Listing listing{*this, WorldDrawList::Kind::Text, sortingOrder, seq};
 };
 
 }  // namespace fg

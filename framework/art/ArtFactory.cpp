@@ -34,8 +34,9 @@ std::vector<Entry> Catalogue() {
     }
     e.push_back({"tile", [] { return art::UiArt::Tile(false); }});
     e.push_back({"tile_highlight", [] { return art::UiArt::Tile(true); }});
+    e.push_back({"tile_marker", [] { return art::UiArt::TileMarker(); }});
     e.push_back({"board", [] { return art::UiArt::Board(); }});
-    for (const char* style : {"green", "blue", "gray", "red"})
+    for (const char* style : {"green", "blue", "gray", "red", "disabled"})
         e.push_back({std::string("button_") + style, [style] { return art::UiArt::Button(style); }});
     e.push_back({"panel", [] { return art::UiArt::Panel(); }});
     e.push_back({"panel_header", [] { return art::UiArt::PanelHeader(); }});

@@ -48,7 +48,8 @@ Image ScreenArt::DayCell(bool today) {
 
 Image ScreenArt::DayCorner(bool today) {
     Painter p(80, 80);
-    Polygon fold{{{0, 0}, {80, 0}, {80, 80}}};
+    // The fold follows the card's rounded corner, so the card keeps its round edge under it.
+    auto fold = And(Polygon{{{0, 0}, {80, 0}, {80, 80}}}, RoundBox{-80, 0, 160, 160, 34});
     Color base = today ? Color::Rgb(230, 64, 90) : Color::Rgb(70, 80, 150);
     p.FillOutlined(fold, Paint::Vertical(0, Shade(base, 0.2f), 80, Shade(base, -0.2f)), kInk, 3);
     return p.Take();

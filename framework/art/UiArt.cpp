@@ -1,6 +1,8 @@
 #include "framework/art/UiArt.hpp"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "framework/art/ArtColor.hpp"
 #include "framework/art/Painter.hpp"
@@ -26,6 +28,80 @@ void ButtonFace(Painter& p, Color base, float radius, float outline, float lip) 
                                   Color::Rgb(255, 255, 255, 20)));
 }
 
+/// A stroke of a letter: a polyline in the letter's unit box (x right, y down).
+using Stroke = std::vector<Vec2>;
+
+/// Points along an elliptic arc from `fromDeg` to `toDeg` (0 = right, 90 = down).
+Stroke Arc(Vec2 c, Vec2 r, float fromDeg, float toDeg) {
+    constexpr int kSteps = 18;
+    Stroke s;
+    for (int i = 0; i <= kSteps; ++i) {
+        float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / kSteps) * 3.14159265f / 180.0f;
+        s.push_back({c.x + r.x * std::cos(a), c.y + r.y * std::sin(a)});
+    }
+    return s;
+}
+
+Stroke Join(Stroke a, const Stroke& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+/// Block capitals for the words the art carries; a letter it lacks draws nothing.
+std::vector<Stroke> Glyph(char c) {
+    switch (c) {
+        case 'A':
+            return {{{0, 1}, {0.5f, 0}, {1, 1}}, {{0.22f, 0.62f}, {0.78f, 0.62f}}};
+        case 'C':
+            return {Arc({0.55f, 0.5f}, {0.48f, 0.5f}, -50, -310)};
+        case 'D':
+            return {Join({{0, 0.5f}, {0, 0}, {0.45f, 0}},
+                         Join(Arc({0.45f, 0.5f}, {0.55f, 0.5f}, -90, 90), {{0, 1}, {0, 0.5f}}))};
+        case 'E':
+            return {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}, {{0, 0.5f}, {0.8f, 0.5f}}};
+        case 'F':
+            return {{{1, 0}, {0, 0}, {0, 1}}, {{0, 0.5f}, {0.8f, 0.5f}}};
+        case 'I':
+            return {{{0.5f, 0}, {0.5f, 1}}};
+        case 'O':
+            return {Arc({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 360)};
+        case 'R':
+            return {Join({{0, 1}, {0, 0}, {0.55f, 0}},
+                         Join(Arc({0.55f, 0.27f}, {0.42f, 0.27f}, -90, 90), {{0, 0.54f}})),
+                    {{0.45f, 0.54f}, {1, 1}}};
+        case 'T':
+            return {{{0, 0}, {1, 0}}, {{0.5f, 0}, {0.5f, 1}}};
+        case 'V':
+            return {{{0, 0}, {0.5f, 1}, {1, 0}}};
+        case 'Y':
+            return {{{0, 0}, {0.5f, 0.5f}, {1, 0}}, {{0.5f, 0.5f}, {0.5f, 1}}};
+        default:
+            return {};
+    }
+}
+
+/// `word` in outlined block capitals, centred on `centre`, `height` pixels tall: every letter's
+/// outline first, then every fill, so no outline cuts into a neighbour.
+void Word(Painter& p, std::string_view word, Vec2 centre, float height, const Paint& fill, float outline) {
+    const float w = height * 0.62f, gap = height * 0.28f, thick = height * 0.11f;
+    const float total = static_cast<float>(word.size()) * (w + gap) - gap;
+    for (float grow : {outline, 0.0f}) {
+        float x = centre.x - total / 2;
+        for (char ch : word) {
+            for (const Stroke& stroke : Glyph(ch))
+                for (size_t i = 1; i < stroke.size(); ++i) {
+                    auto at = [&](Vec2 u) { return Vec2{x + u.x * w, centre.y + (u.y - 0.5f) * height}; };
+                    Capsule segment{at(stroke[i - 1]), at(stroke[i]), thick + grow};
+                    if (grow > 0)
+                        p.Fill(segment, kInk);
+                    else
+                        p.Fill(segment, fill);
+                }
+            x += w + gap;
+        }
+    }
+}
+
 }  // namespace
 
 Image UiArt::Tile(bool highlight) {
@@ -42,6 +118,14 @@ Image UiArt::Tile(bool highlight) {
         p.Stroke(outer, Color::Rgb(255, 240, 120), 8);
         p.Stroke(Grow(outer, -6), Color::Rgb(255, 255, 230, 200), 3);
     }
+    return p.Take();
+}
+
+Image UiArt::TileMarker() {
+    Painter p(160, 160);
+    RoundBox outer{4, 4, 152, 152, 26};
+    p.Fill(outer, Color::Rgb(255, 255, 255, 150));
+    p.Stroke(Grow(outer, -5), Color::White(), 10);
     return p.Take();
 }
 
@@ -62,6 +146,16 @@ Image UiArt::Board() {
 }
 
 Image UiArt::Button(std::string_view style) {
+    if (style == "disabled") {
+        // A button that does nothing now: flat and washed out, no gloss and no lip, so it never
+        // reads as one of the live colours (the live grey included).
+        Painter p(320, 128);
+        RoundBox shape{5, 5, 310, 118, 40};
+        p.Fill(Grow(shape, 5), Color::Rgb(96, 94, 110));
+        p.Fill(shape, Color::Rgb(178, 178, 186));
+        p.Stroke(Grow(shape, -6), Color::Rgb(200, 200, 206), 3);
+        return p.Take();
+    }
     Color base = Color::Rgb(120, 128, 140);
     if (style == "green")
         base = Color::Rgb(92, 196, 76);
@@ -188,6 +282,15 @@ Image UiArt::Banner(bool win) {
             Polygon{{{322, 10}, {312, 36}, {328, 46}, {316, 78}, {322, 78}, {336, 44}, {320, 34}, {330, 10}}},
             kInk);
     }
+    // The outcome in words on the band.
+    const float textY = 120;
+    if (win)
+        Word(p, "VICTORY", {320, textY}, 60,
+             Paint::Vertical(textY - 30, Color::White(), textY + 30, Color::Rgb(255, 236, 170)), 5);
+    else
+        Word(p, "DEFEAT", {320, textY}, 60,
+             Paint::Vertical(textY - 30, Color::Rgb(236, 238, 246), textY + 30, Color::Rgb(190, 196, 214)),
+             5);
     return p.Take();
 }
 

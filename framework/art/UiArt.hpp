@@ -11,6 +11,9 @@ namespace fg::art {
 class UiArt {
 public:
     static Image Tile(bool highlight);
+    /// The drop marker: white, so the verdict colour it is tinted with shows as it is; a strong
+    /// rim and a lighter middle that lets the unit under it show.
+    static Image TileMarker();
     static Image Board();
     /// `style`: "green", "blue", "gray" or "red".
     static Image Button(std::string_view style);

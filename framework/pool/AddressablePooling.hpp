@@ -74,15 +74,23 @@ public:
     virtual bool IsActive(T* item);
     /// Shows or hides a listed instance. Nothing in the base.
     virtual void SetActive(T* item, bool value);
-    /// Starts a request through GetAsync and returns at once; `callback` (when set) gets the
-    /// instance on the main thread when it arrives. A failed request calls nothing back.
-    void Get(int key, std::function<void(T*)> callback);
-    /// A request bound to what it is for: on arrival `stillWanted` is asked first, and when it
-    /// says no (the requester is gone, or moved on) the instance goes straight back through
-    /// Refuse and `callback` is not called. A failed request calls `failed` (when set) after
-    /// its error is logged, so a requester that counts arrivals never waits for ever.
-    void GetFor(int key, std::function<bool()> stillWanted, std::function<void(T*)> callback,
-                std::function<void()> failed = {});
+    /// Starts a request through GetAsync and returns at once; `callback` (a callable taking a
+    /// T*, or nullptr for none) gets the instance on the main thread when it arrives. A failed
+    /// request calls nothing back. The callables travel in the request's routine frame (from the
+    /// engine's free lists), so a battle's requests stay off the heap whatever they capture.
+    template <class F>
+    void Get(int key, F callback) {
+        Deliver(GetAsync(key), std::move(callback));
+    }
+    /// A request bound to what it is for: on arrival `stillWanted` (or nullptr) is asked first,
+    /// and when it says no (the requester is gone, or moved on) the instance goes straight back
+    /// through Refuse and `callback` is not called. A failed request calls `failed` (when set)
+    /// after its error is logged, so a requester that counts arrivals never waits for ever.
+    template <class W, class F>
+    void GetFor(int key, W stillWanted, F callback, std::function<void()> failed = {}) {
+        Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
+                            std::move(callback), std::move(failed)));
+    }
     /// Takes back an instance that arrived too late for its request. The base leaves it as it
     /// is: under the base hand-out rule an instance nobody started is already free.
     virtual void Refuse(T* item);
@@ -109,7 +117,20 @@ protected:
     /// Releases the set's handles and drops its lists (destroying them when T is GameObject).
     void ReleaseSet(TemplateSet set);
     /// Forgets a routine that awaits `request` and hands its result to `callback`.
-    static void Deliver(Task<T*> request, std::function<void(T*)> callback);
+    template <class F>
+    static void Deliver(Task<T*> request, F callback) {
+        Forget(DeliverRoutine(std::move(request), std::move(callback)));
+    }
+    /// Whether a callable given to a request is set (nullptr and an empty std::function are not).
+    template <class F>
+    static bool IsSet(const F& f) {
+        if constexpr (std::is_same_v<F, std::nullptr_t>)
+            return false;
+        else if constexpr (std::is_constructible_v<bool, const F&>)
+            return static_cast<bool>(f);
+        else
+            return true;
+    }
     static GameObject& ObjectOf(T* item) {
         if constexpr (std::is_same_v<T, GameObject>)
             return *item;
@@ -134,10 +155,29 @@ protected:
 
 private:
     static constexpr LogTag kLogTag{"pool"};
-    static Task<void> DeliverRoutine(Task<T*> request, std::function<void(T*)> callback);
-    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
-                                   std::function<bool()> stillWanted, std::function<void(T*)> callback,
-                                   std::function<void()> failed);
+    template <class F>
+    static Task<void> DeliverRoutine(Task<T*> request, F callback) {
+        T* item = co_await std::move(request);
+        if constexpr (!std::is_same_v<F, std::nullptr_t>)
+            if (item && IsSet(callback)) callback(item);
+    }
+    template <class W, class F>
+    static Task<void> DeliverBound(Ref<AddressablePooling> self, Task<T*> request, W stillWanted, F callback,
+                                   std::function<void()> failed) {
+        T* item = co_await std::move(request);
+        if (!item) {
+            if (failed) failed();
+            co_return;
+        }
+        if constexpr (!std::is_same_v<W, std::nullptr_t>) {
+            if (IsSet(stillWanted) && !stillWanted()) {
+                if (AddressablePooling* pool = self.Get()) pool->Refuse(item);
+                co_return;
+            }
+        }
+        if constexpr (!std::is_same_v<F, std::nullptr_t>)
+            if (IsSet(callback)) callback(item);
+    }
     bool destroyed = false;
 };
 
@@ -254,6 +294,9 @@ Task<T*> AddressablePooling<T>::TakeFromFreeList(int key, TemplateSet set) {
 }
 
 template <class T>
+void AddressablePooling<T>::Refuse(T* /*item*/) {}
+
+template <class T>
 bool AddressablePooling<T>::ReturnToFreeList(T* item, int key, std::vector<std::vector<Ref<T>>>& lists,
                                              const ReturnNames& names, bool quietWhenListed) {
     FG_FAIL_IF_RETURN(!item, false, "{}: no {} to take back", names.who, names.noun);
@@ -311,47 +354,6 @@ void AddressablePooling<T>::OnDestroy() {
     ReleaseSet(BaseSet());
 }
 
-template <class T>
-void AddressablePooling<T>::Get(int key, std::function<void(T*)> callback) {
-    Deliver(GetAsync(key), std::move(callback));
-}
 
-template <class T>
-void AddressablePooling<T>::GetFor(int key, std::function<bool()> stillWanted,
-                                   std::function<void(T*)> callback, std::function<void()> failed) {
-    Forget(DeliverBound(Ref<AddressablePooling>(this), GetAsync(key), std::move(stillWanted),
-                        std::move(callback), std::move(failed)));
-}
-
-template <class T>
-void AddressablePooling<T>::Refuse(T* /*item*/) {}
-
-template <class T>
-Task<void> AddressablePooling<T>::DeliverBound(Ref<AddressablePooling> self, Task<T*> request,
-                                               std::function<bool()> stillWanted,
-                                               std::function<void(T*)> callback,
-                                               std::function<void()> failed) {
-    T* item = co_await std::move(request);
-    if (!item) {
-        if (failed) failed();
-        co_return;
-    }
-    if (stillWanted && !stillWanted()) {
-        if (AddressablePooling* pool = self.Get()) pool->Refuse(item);
-        co_return;
-    }
-    if (callback) callback(item);
-}
-
-template <class T>
-void AddressablePooling<T>::Deliver(Task<T*> request, std::function<void(T*)> callback) {
-    Forget(DeliverRoutine(std::move(request), std::move(callback)));
-}
-
-template <class T>
-Task<void> AddressablePooling<T>::DeliverRoutine(Task<T*> request, std::function<void(T*)> callback) {
-    T* item = co_await std::move(request);
-    if (item && callback) callback(item);
-}
 
 }  // namespace fg

@@ -75,9 +75,12 @@ void ActionHolderSO::Action(Creature* c) {
     ActionSO* taken = canActions.front();
     if (canActions.size() >= 2 && taken->rateAttack < 100)
         taken = canActions[static_cast<size_t>(Random::Range(1, static_cast<int>(canActions.size())))];
-    // A weak link: a holder replaced while the action runs is simply gone.
-    taken->Action(c, [self = weak_from_this(), c] {
-        if (auto holder = self.lock()) holder->ActionEnd(c);
+    // A weak link: a holder replaced while the action runs is simply gone. The link sits on the
+    // action, which runs the callback itself, so the callback holds one plain pointer and
+    // std::function keeps it without a heap block.
+    taken->holder = weak_from_this();
+    taken->Action(c, [taken] {
+        if (auto h = taken->holder.lock()) h->ActionEnd(h->o);
     });
 }
 

@@ -15,6 +15,7 @@
 
 namespace fg {
 
+class ActionHolderSO;
 class Creature;
 class Objector;
 class TrackEntry;
@@ -41,6 +42,8 @@ public:
     /// The running attack routine's number; 0 when none runs.
     uint32_t c = 0;
     Creature* creature = nullptr;
+    /// The holder copy that started the action last (ActionHolderSO::Action).
+    std::weak_ptr<ActionHolderSO> holder;
 
     /// A copy for unit `o`. The base copies nothing.
     virtual std::shared_ptr<ActionSO> InitNew(Creature* o);

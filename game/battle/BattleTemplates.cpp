@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Image.hpp"
 #include "engine/render/ParticleEmitter.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/WorldText.hpp"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kFirstRanged = 10;
 // Draw order: bars and numbers above the units, flashes above the bars.
-constexpr int kUnitOrder = 10;
+constexpr int kUnitOrder = BattleTemplates::kUnitOrder;
 constexpr int kShotOrder = 15;
 constexpr int kBarOrder = 20;
 constexpr int kNumberOrder = 30;
@@ -63,6 +64,9 @@ std::shared_ptr<const SkeletonData> FigureOf(int kind) {
     figures[static_cast<size_t>(kind)] = figure;
     return figure;
 }
+
+// A pixel at least this opaque is part of the figure (a glow's faint edge is not).
+constexpr uint8_t kVisibleAlpha = 40;
 
 std::shared_ptr<const ComboHit> FullHit() {
     static auto hit = std::make_shared<const ComboHit>();
@@ -98,6 +102,18 @@ std::shared_ptr<const SkeletonData> BattleTemplates::Figure(int kind) {
 }
 std::string BattleTemplates::EffectKey(int index) {
     return "BattleEffect_" + std::to_string(index);
+}
+
+float BattleTemplates::FigureTop(int kind) {
+    auto figure = FigureOf(kind);
+    if (!figure || !SpriteRegistry::Has(figure->sprite)) return kTallestFigureTop;
+    auto pixels = SpriteRegistry::Get(figure->sprite)->Pixels();
+    if (!pixels || pixels->height <= 0) return kTallestFigureTop;
+    for (int y = 0; y < pixels->height; ++y)
+        for (int x = 0; x < pixels->width; ++x)
+            if (pixels->Pixel(x, y)[3] >= kVisibleAlpha)
+                return (0.5f - static_cast<float>(y) / static_cast<float>(pixels->height)) * kFigureSize;
+    return kTallestFigureTop;
 }
 
 std::shared_ptr<ActionHolderSO> BattleTemplates::ActionHolder(int kind) {
@@ -136,7 +152,7 @@ Template BattleTemplates::Creature(int kind) {
         rb->SetFreezeRotation(true);
         root.AddComponent<CircleCollider2D>()->SetRadius(0.5f);
         auto* sprite = root.AddComponent<SpriteRenderer>();
-        sprite->SetSize({1.6f, 1.6f});
+        sprite->SetSize({kFigureSize, kFigureSize});
         sprite->sortingOrder = kUnitOrder;
         auto* skeleton = root.AddComponent<SkeletonAnimation>();
         skeleton->skeletonData = FigureOf(kind);
@@ -149,6 +165,7 @@ Template BattleTemplates::Creature(int kind) {
         creature->anim = anim;
         creature->attackTrans = &attackPoint->transform();
         creature->actionHolder = ActionHolder(kind);
+        creature->headHeight = FigureTop(kind);
     };
     return t;
 }
@@ -188,9 +205,10 @@ Template BattleTemplates::HealthBar() {
     t.active = false;
     t.build = [](GameObject& root) {
         auto* bar = root.AddComponent<fg::HealthBar>();
+        root.transform().SetLocalScale({kBarScale, kBarScale, 1});
         auto* back = GameObject::Create("Back", &root)->AddComponent<SpriteRenderer>();
         back->SetSprite("health_back");
-        back->SetSize({fg::HealthBar::kFullWidth + 0.12f, fg::HealthBar::kHeight + 0.12f});
+        back->SetSize({fg::HealthBar::kFullWidth + kBarFrame, fg::HealthBar::kHeight + kBarFrame});
         back->sortingOrder = kBarOrder;
         auto makeFill = [&root](const char* name, Color color, int order) {
             auto* go = GameObject::Create(name, &root);
@@ -218,7 +236,7 @@ Template BattleTemplates::Effect(int index) {
         if (index == kDamageNumber) {
             auto* number = root.AddComponent<HealText>();
             auto* text = GameObject::Create("Text", &root)->AddComponent<WorldText>();
-            text->size = 0.6f;
+            text->size = kNumberSize;
             text->outline = true;
             text->sortingOrder = kNumberOrder;
             number->text = text;

@@ -22,6 +22,21 @@ public:
     static constexpr int kImpactBase = 1;     // + projectile id 0..9
     static constexpr int kEffectCount = 23;
 
+    /// Draw order of a creature's picture, and of the one the player drags over the others.
+    static constexpr int kUnitOrder = 10;
+    static constexpr int kLiftedUnitOrder = 12;
+    /// A creature's picture is drawn this many world units square (a boss's scale on top).
+    static constexpr float kFigureSize = 1.6f;
+    /// The health bar keeps its own sizes (2.25 by 0.32, framed 0.12 wider and taller) and is
+    /// drawn at this scale: narrower than a board tile, so neighbours' bars never touch.
+    static constexpr float kBarScale = 0.6f;
+    static constexpr float kBarFrame = 0.12f;
+    /// The damage number's text height, world units.
+    static constexpr float kNumberSize = 0.6f;
+    /// How far the top of the tallest figure stands above its creature's origin; the head height
+    /// of a kind whose picture cannot be read (no art registered).
+    static constexpr float kTallestFigureTop = 0.65f;
+
     static std::string CreatureKey(int kind);
     static std::string ProjectileKey(int projectileId);
     static std::string EffectKey(int index);
@@ -31,6 +46,9 @@ public:
     static Template Creature(int kind);
     /// The skeleton of a unit kind with its pictures in both skins; null outside 0-19.
     static std::shared_ptr<const SkeletonData> Figure(int kind);
+    /// How far the top of a kind's figure (its highest visible row of pixels) stands above the
+    /// creature's origin, in the creature's own units; kTallestFigureTop without its picture.
+    static float FigureTop(int kind);
     static Template Projectile(int projectileId);
     static Template HealthBar();
     /// Effect pool template `index`: the damage number, a flash, or an empty effect for the

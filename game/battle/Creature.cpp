@@ -12,6 +12,7 @@
 #include "game/battle/ActionHolderSO.hpp"
 #include "game/battle/AnimControl.hpp"
 #include "game/battle/BattleLayers.hpp"
+#include "game/battle/BattleTemplates.hpp"
 #include "game/battle/CharacterExtension.hpp"
 #include "game/battle/Movement.hpp"
 #include "game/battle/TeamController.hpp"
@@ -24,8 +25,18 @@ namespace fg {
 namespace {
 
 constexpr float kNoTarget = 100000;
-constexpr float kBarOffset = 2;
-constexpr float kNumberHeight = 1.5f;
+// The bar sits this far (world units) above the head, and a number's lower edge (it is drawn
+// centred) this far above the bar.
+constexpr float kHeadGap = 0.08f;
+constexpr float kNumberGap = 0.04f;
+constexpr float kBarHalfHeight =
+    (HealthBar::kHeight + BattleTemplates::kBarFrame) * BattleTemplates::kBarScale / 2;
+
+/// The creature's drawn height scale (a boss's size; a facing flip is only on x).
+float HeightScale(const Transform& t) {
+    const float s = std::abs(t.lossyScale().y);
+    return s > 0.0001f ? s : 1.0f;
+}
 
 float PlanarDistance(Vec3 a, Vec3 b) {
     float dx = a.x - b.x, dy = a.y - b.y;
@@ -80,7 +91,7 @@ void Creature::SetUp(Transform* parent, Vec3 localPosition, bool isEnemy) {
     if (HealthBarSpawner* spawner = HealthBarSpawner::Instance.Get()) {
         if (HealthBar* bar = spawner->GetHealthBar()) {
             TeamController* team = teamController.Get();
-            bar->SetUp(this, team ? team->healBarColor : Color::White(), kBarOffset);
+            bar->SetUp(this, team ? team->healBarColor : Color::White(), BarOffset());
             hb = bar;
         }
     }
@@ -154,7 +165,7 @@ void Creature::VisualHit(int finalDmg, Transform* /*hitTrans*/, bool isCrit) {
     if (currentHp <= 0) Dead();
     TeamController* team = teamController.Get();
     Color color = team ? team->healTextColor : Color::White();
-    ShowDamageNumber(finalDmg, isCrit, kNumberHeight, &color);
+    ShowDamageNumber(finalDmg, isCrit, NumberHeight(), &color);
 }
 
 void Creature::Dead() {
@@ -200,6 +211,15 @@ void Creature::Fight() {
 
 void Creature::SetSize(float size) {
     transform().SetLocalScale({size, size, size});
+}
+
+float Creature::BarOffset() const {
+    return headHeight + (kHeadGap + kBarHalfHeight) / HeightScale(transform());
+}
+
+float Creature::NumberHeight() const {
+    return BarOffset() * HeightScale(transform()) + kBarHalfHeight + kNumberGap +
+           BattleTemplates::kNumberSize / 2;
 }
 
 }  // namespace fg

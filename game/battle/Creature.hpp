@@ -35,6 +35,9 @@ public:
     /// Raised once the death animation has completed.
     ActionOnDead actionOnDead;
     float distanceToTarget = 0;
+    /// How far the top of the figure stands above the creature's origin, in its own units
+    /// (template value, read from the kind's picture).
+    float headHeight = 0;
 
     /// Prepares the pooled creature for a battle under `parent` at `localPosition` (x and y).
     /// Register it with its team first: the bar takes that team's colour. Set the local scale
@@ -55,6 +58,12 @@ public:
     void GetNearestTarget();
     /// Local scale (size, size, size): bosses.
     void SetSize(float size);
+    /// Where the health bar hangs, in the creature's own units: just clear of the head, the
+    /// gap the same for a boss as for a normal unit.
+    float BarOffset() const;
+    /// How far above the creature's origin, in world units, a damage number starts: just
+    /// clear of the top of the bar.
+    float NumberHeight() const;
 
     void Awake() override;
     void Start() override;

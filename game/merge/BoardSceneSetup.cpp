@@ -98,7 +98,7 @@ MergeController* BoardSceneSetup::Build() {
 
     auto* tickObj = GameObject::Create("TileTick", boardObj);
     auto* tick = tickObj->AddComponent<TileTick>();
-    tick->sr = AddSprite(tickObj, "tile", {kTileSize.x, kTileSize.y}, kMarkerOrder);
+    tick->sr = AddSprite(tickObj, "tile_marker", {kTileSize.x, kTileSize.y}, kMarkerOrder);
     tickObj->SetActive(false);
     board->tileTick = tick;
     boardObj->SetActive(true);

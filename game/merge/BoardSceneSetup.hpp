@@ -17,12 +17,14 @@ public:
     static constexpr Vec3 kTileSize{1.9f, 1.9f, 0};
     /// The outer corner of cell (0, 0): the board's centre is at (0, -1).
     static constexpr Vec3 kStartPosition{-4.75f, -3.85f, 0};
-    /// The can-merge highlight and the drop marker sit under the unit's creature.
+    /// The can-merge highlight and the drop marker sit under the unit's creature; the marker
+    /// over the highlight, so its verdict colour fills the cell whether the unit there can merge
+    /// or not.
     static constexpr int kBackdropOrder = -100;
     static constexpr int kBoardOrder = -20;
     static constexpr int kTileOrder = -10;
-    static constexpr int kMarkerOrder = -5;
-    static constexpr int kHighlightOrder = -4;
+    static constexpr int kHighlightOrder = -5;
+    static constexpr int kMarkerOrder = -4;
 
     /// The template key of the board unit of `level` and `kind`.
     static std::string UnitTemplateKey(int level, TypeAttack kind);

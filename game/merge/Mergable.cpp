@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "framework/pool/MergableAddressable.hpp"
 #include "framework/pool/UnitAddressable.hpp"
 #include "framework/sound/SoundManager.hpp"
+#include "game/battle/BattleTemplates.hpp"
 #include "game/battle/Creature.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/core/GameController.hpp"
@@ -72,6 +74,7 @@ Task<void> Mergable::SetUp() {
     }
     c->transform().SetLocalScale({1, 1, 0});
     creature = c;
+    Lift(false);
     if (PlayerController* team = PlayerController::instance.Get()) team->Register(c);
     const GameController* gc = GameController::instance.Get();
     const Vec2 offset = gc && gc->configSO ? gc->configSO->unitOffset : Vec2{};
@@ -114,6 +117,12 @@ void Mergable::ActiveCanMerge() {
 
 void Mergable::DeactiveCanMergable() {
     if (GameObject* fx = mergeEffectObj.Get()) fx->SetActive(false);
+}
+
+void Mergable::Lift(bool up) {
+    Creature* c = creature.Get();
+    SpriteRenderer* picture = c ? c->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (picture) picture->sortingOrder = up ? BattleTemplates::kLiftedUnitOrder : BattleTemplates::kUnitOrder;
 }
 
 MergableData Mergable::GetData() const {

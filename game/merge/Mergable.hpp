@@ -42,6 +42,8 @@ public:
     void Hide();
     void ActiveCanMerge();
     void DeactiveCanMergable();
+    /// Draws the unit's creature over every other unit (while it is dragged), or back among them.
+    void Lift(bool up);
     MergableData GetData() const;
     void ChangeCoordinate(int r, int c);
     /// Sets the world position; the flag changes nothing (the unit always jumps).

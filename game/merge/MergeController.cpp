@@ -226,6 +226,7 @@ void MergeController::PointerStep() {
             mergable = m;
             otherM.Reset();
             if (m) {
+                m->Lift(true);
                 if (TileTick* t = tileTick.Get()) {
                     t->SetPosition(m->transform().position());
                     t->Active();
@@ -262,6 +263,7 @@ void MergeController::ReleaseStep() {
     if (isDragging) {
         isDragging = false;
         Mergable* m = mergable.Get();
+        if (m) m->Lift(false);
         TileTick* t = tileTick.Get();
         if (m && m->IsOnBoard() && t) {
             switch (t->state) {
@@ -311,6 +313,7 @@ void MergeController::ReleaseStep() {
 }
 
 void MergeController::CancelDrag() {
+    if (Mergable* m = mergable.Get()) m->Lift(false);
     if (Mergable* m = mergable.Get(); m && m->IsOnBoard()) m->SetPosition(CalculatePosition(m->row, m->col));
     if (TileTick* t = tileTick.Get()) t->Deactive();
     isClick = false;

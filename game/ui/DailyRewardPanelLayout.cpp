@@ -61,7 +61,8 @@ void BuildDay(GameObject* page, DailyRewardPanel* panel, int day, Vec2 pos, Vec2
     ui::Image("Gift", go, {size.x / 2, size.y / 2 + 5}, {110, 110}, picture)->raycastTarget = false;
     cell->valueText = ui::Label("Value", go, {size.x / 2, 45}, {size.x, 60}, "", 44);
     if (gift.ads) {
-        auto* tag = ui::Image("AdTag", go, {42, size.y - 40}, {64, 48}, "button_blue");
+        // Under the day's title, beside the gift: clear of "DAY N".
+        auto* tag = ui::Image("AdTag", go, {44, size.y - 105}, {64, 48}, "button_blue");
         tag->raycastTarget = false;
         ui::Label("Text", &tag->gameObject(), {32, 24}, {64, 48}, "AD", 28);
     }
@@ -83,27 +84,32 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
     row->bg = button->image();
     const std::string unit =
         kind == TypeAttack::range ? ArtFactory::RobotName(id) : ArtFactory::MonsterName(id);
-    ui::Image("Unit", go, {62, 70}, {100, 100}, unit)->raycastTarget = false;
-    row->detailText = ui::Label("Detail", go, {225, 100}, {250, 50}, "", 25);
-    GameObject* progress = ui::Node("Progress", go, {225, 45}, {210, 30});
-    ui::Image("Back", progress, {105, 15}, {210, 30}, "progress_back")->raycastTarget = false;
-    auto* fill = ui::Image("Fill", progress, {105, 15}, {196, 20}, "progress_fill");
+    // Left to right: the unit, the title over the progress bar, the coin tag. The title's
+    // box ends short of the tag (the longest, "Summon Monster 8", fills it), and a claimed row's
+    // tick takes the coin's place on the tag, so the amount still shows.
+    ui::Image("Unit", go, {58, 70}, {92, 92}, unit)->raycastTarget = false;
+    row->detailText = ui::Label("Detail", go, {230, 100}, {226, 50}, "", 23);
+    GameObject* progress = ui::Node("Progress", go, {230, 45}, {200, 30});
+    ui::Image("Back", progress, {100, 15}, {200, 30}, "progress_back")->raycastTarget = false;
+    auto* fill = ui::Image("Fill", progress, {100, 15}, {186, 20}, "progress_fill");
     fill->raycastTarget = false;
     fill->fillMethod = FillMethod::Horizontal;
     fill->color = Color::Rgb(92, 196, 76);
     row->progressObj = progress;
     row->progressImg = fill;
-    auto look = [go](const char* name, const char* sprite, Ref<UILabel>& label) {
-        auto* tag = ui::Image(name, go, {400, 70}, {120, 100}, sprite);
+    constexpr Vec2 kTagPos{410, 70};
+    constexpr Vec2 kTagSize{104, 100};
+    auto look = [go, kTagPos, kTagSize](const char* name, const char* sprite, Ref<UILabel>& label) {
+        auto* tag = ui::Image(name, go, kTagPos, kTagSize, sprite);
         tag->raycastTarget = false;
-        ui::Image("Coin", &tag->gameObject(), {60, 70}, {44, 44}, "coin")->raycastTarget = false;
-        label = ui::Label("Value", &tag->gameObject(), {60, 28}, {120, 44}, "", 32);
+        ui::Image("Coin", &tag->gameObject(), {kTagSize.x / 2, 70}, {44, 44}, "coin")->raycastTarget = false;
+        label = ui::Label("Value", &tag->gameObject(), {kTagSize.x / 2, 28}, {kTagSize.x, 44}, "", 32);
         return &tag->gameObject();
     };
     row->canClaimObj = look("CanClaim", "button_green", row->valueText);
     row->cantClaimObj = look("CantClaim", "button_gray", row->cantClaimValueText);
     row->claimedObj = look("Claimed", "button_gray", row->claimedValueText);
-    auto* tick = ui::Image("Tick", go, {400, 70}, {80, 80}, "icon_tick");
+    auto* tick = ui::Image("Tick", go, {kTagPos.x, kTagPos.y + 22}, {52, 52}, "icon_tick");
     tick->raycastTarget = false;
     row->tickObj = &tick->gameObject();
     ModalLayout::Bind<MissionItemUI>(button, row, [](MissionItemUI& r) { r.OnClick(); });
@@ -113,8 +119,8 @@ void BuildMission(GameObject* page, DailyRewardPanel* panel, int id, TypeAttack 
 }  // namespace
 
 DailyRewardPanel* DailyRewardPanelLayout::Build(GameObject* canvas) {
-    auto f =
-        ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 940}, {1020, 1560});
+    auto f = ModalLayout::Frame<DailyRewardPanel>(canvas, "DailyRewardPanel", "REWARDS", {540, 905},
+                                                  {ModalLayout::kWidth, 1650});
     DailyRewardPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     panel->claimSprite = "mission_row";
@@ -138,7 +144,9 @@ DailyRewardPanel* DailyRewardPanelLayout::Build(GameObject* canvas) {
                        1260.0f - static_cast<float>(day / 3) * 300.0f};
         BuildDay(dailyPage, panel, day, pos, {260, 270});
     }
-    BuildDay(dailyPage, panel, 6, {540, 650}, {840, 270});
+    // The last day's card is a little larger than the others but keeps their shape: the card's
+    // picture stretched three times as wide lost its rounded corners.
+    BuildDay(dailyPage, panel, 6, {540, 660}, {320, 300});
 
     GameObject* missionPage = ui::Stretched("MissionsPage", f.root);
     panel->missionsObj = missionPage;

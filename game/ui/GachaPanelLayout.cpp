@@ -23,7 +23,8 @@ constexpr Vec2 kSegmentSize{284, 364};
 }  // namespace
 
 GachaPanel* GachaPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<GachaPanel>(canvas, "GachaPanel", "LUCKY SPIN", {540, 960}, {960, 1400});
+    auto f = ModalLayout::Frame<GachaPanel>(canvas, "GachaPanel", "LUCKY SPIN", {540, 970},
+                                            {ModalLayout::kWidth, 1300});
     GachaPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
 

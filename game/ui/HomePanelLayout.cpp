@@ -106,7 +106,7 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
     home->startBtn = &play->gameObject();
     Bind(play, home, &HomePanel::Play);
 
-    auto* replay = ui::Button("Replay", root, {960, 1720}, {180, 90}, "button_gray", "REPLAY", 34);
+    auto* replay = ui::Button("Replay", root, {960, 1790}, {180, 90}, "button_gray", "REPLAY", 34);
     Bind(replay, home, &HomePanel::ReplayBtn);
 
     // Hints.
@@ -133,12 +133,12 @@ HomePanel* HomePanelLayout::Build(GameObject* canvas) {
         {"DailyReward", "icon_gift", "DAILY", {80, 1520}, &HomePanel::DailyReward},
         {"Gacha", "icon_chest", "SPIN", {80, 1380}, &HomePanel::Gacha},
         {"Library", "icon_library", "UNITS", {80, 1240}, &HomePanel::Library},
-        {"Shop", "icon_shop", "SHOP", {1000, 1520}, &HomePanel::Shop},
-        {"Skill", "skill_call_down", "SKILLS", {1000, 1380}, &HomePanel::Skill},
-        {"Setting", "icon_settings", "SETTINGS", {1000, 1240}, &HomePanel::Setting}};
+        {"Shop", "icon_shop", "SHOP", {985, 1520}, &HomePanel::Shop},
+        {"Skill", "skill_call_down", "SKILLS", {985, 1380}, &HomePanel::Skill},
+        {"Setting", "icon_settings", "SETTINGS", {985, 1240}, &HomePanel::Setting}};
     for (const ScreenButton& b : screens) {
         UIButton* button = ui::Button(b.name, root, b.pos, {110, 110}, b.icon);
-        ui::Label("Caption", &button->gameObject(), {55, -8}, {170, 44}, b.caption, 30)->outline = true;
+        ui::Label("Caption", &button->gameObject(), {55, -8}, {170, 44}, b.caption, 28)->outline = true;
         Bind(button, home, b.handler);
         if (b.handler == &HomePanel::DailyReward) {
             auto* badge = ui::Image("Notice", &button->gameObject(), {100, 100}, {44, 44}, "notice_dot");

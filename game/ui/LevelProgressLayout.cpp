@@ -10,7 +10,7 @@
 namespace fg {
 
 LevelProgress* LevelProgressLayout::Build(GameObject* parent) {
-    GameObject* root = ui::Node("LevelProgress", parent, {540, 1640}, {1000, 220});
+    GameObject* root = ui::Node("LevelProgress", parent, {540, 1720}, {1000, 220});
     auto* strip = root->AddComponent<LevelProgress>();
     strip->levelText = ui::Label("Level", root, {500, 170}, {600, 80}, "LEVEL 1", 64);
     strip->lockSprite = "dot_locked";

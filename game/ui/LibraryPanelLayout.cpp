@@ -17,7 +17,8 @@ constexpr int kLevels = 10;
 }  // namespace
 
 LibraryPanel* LibraryPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<LibraryPanel>(canvas, "LibraryPanel", "LIBRARY", {540, 960}, {1000, 1300});
+    auto f = ModalLayout::Frame<LibraryPanel>(canvas, "LibraryPanel", "LIBRARY", {540, 960},
+                                              {ModalLayout::kWidth, 1300});
     LibraryPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     UIButton* monsters = ModalLayout::Tab("MonsterTab", f.root, {380, 1460}, "MONSTERS");

@@ -14,6 +14,10 @@ class UIButton;
 
 class ModalLayout {
 public:
+    /// Every pop-up card is this wide (centred): it covers the home screen's side buttons and
+    /// their captions whole, so no caption shows cut at a card's edge. Heights are chosen so that
+    /// no card's top or bottom edge runs through a home caption or price either.
+    static constexpr float kWidth = 1040;
     template <class P>
     struct Framed {
         P* panel = nullptr;

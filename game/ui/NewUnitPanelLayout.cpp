@@ -13,7 +13,8 @@
 namespace fg {
 
 NewUnitPanel* NewUnitPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<NewUnitPanel>(canvas, "NewUnitPanel", "NEW UNIT!", {540, 960}, {900, 1100});
+    auto f = ModalLayout::Frame<NewUnitPanel>(canvas, "NewUnitPanel", "NEW UNIT!", {540, 915},
+                                              {ModalLayout::kWidth, 1190});
     NewUnitPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     ui::Image("Glow", f.root, {540, 1080}, {520, 520}, "tile_highlight")->raycastTarget = false;

@@ -10,7 +10,8 @@
 namespace fg {
 
 RatePanel* RatePanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<RatePanel>(canvas, "RatePanel", "RATE US", {540, 980}, {920, 820});
+    auto f =
+        ModalLayout::Frame<RatePanel>(canvas, "RatePanel", "RATE US", {540, 980}, {ModalLayout::kWidth, 820});
     RatePanel* panel = f.panel;
     GameObject* root = f.root;
     ui::Label("Question", root, {540, 1180}, {820, 80}, "Do you enjoy Fangs & Gears?", 52);
@@ -24,7 +25,6 @@ RatePanel* RatePanelLayout::Build(GameObject* canvas) {
         ModalLayout::Bind<RatePanel>(star, panel, [stars](RatePanel& p) { p.SelectStar(stars); });
     }
     UIButton* rate = ui::Button("Rate", root, {540, 720}, {420, 150}, "button_green", "RATE", 64);
-    rate->disabledSprite = SpriteRegistry::Get("button_gray");
     panel->rateBtn = rate;
     ModalLayout::Bind<RatePanel>(rate, panel, [](RatePanel& p) { p.Rate(); });
     // Closing without a rating has its own sound and log line.

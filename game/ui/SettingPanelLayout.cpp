@@ -33,7 +33,8 @@ Switch BuildSwitch(GameObject* root, const char* name, const char* icon, const c
 }  // namespace
 
 SettingPanel* SettingPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<SettingPanel>(canvas, "SettingPanel", "SETTINGS", {540, 960}, {900, 1000});
+    auto f = ModalLayout::Frame<SettingPanel>(canvas, "SettingPanel", "SETTINGS", {540, 930},
+                                              {ModalLayout::kWidth, 1120});
     SettingPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     Switch sound = BuildSwitch(f.root, "Sound", "icon_sound", "SOUND", 1200);

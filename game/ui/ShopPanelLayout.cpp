@@ -17,7 +17,8 @@
 namespace fg {
 
 ShopPanel* ShopPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<ShopPanel>(canvas, "ShopPanel", "SHOP", {540, 960}, {960, 1100});
+    auto f =
+        ModalLayout::Frame<ShopPanel>(canvas, "ShopPanel", "SHOP", {540, 935}, {ModalLayout::kWidth, 1130});
     ShopPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     panel->coinBtn = ModalLayout::Tab("CoinTab", f.root, {540, 1350}, "COINS");

@@ -18,33 +18,34 @@ void BuildRow(GameObject* page, SkillPanel* panel, std::string_view name, float 
     ui::Image("Back", go, {450, 150}, {900, 300}, "mission_row")->raycastTarget = false;
     auto* row = go->AddComponent<SkillItemUI>();
     row->skillName = std::string(name);
-    row->icon = ui::Image("Icon", go, {130, 150}, {200, 200}, "icon_lock");
+    row->icon = ui::Image("Icon", go, {120, 150}, {180, 180}, "icon_lock");
     row->icon->raycastTarget = false;
-    row->skillNameText = ui::Label("Name", go, {420, 230}, {360, 70}, row->skillName, 44);
-    row->skillLevelText = ui::Label("Level", go, {420, 160}, {360, 60}, "LEVEL 1", 42);
+    // The text column ends short of the button: "FREEZING FIELD", the longest name, fills it.
+    row->skillNameText = ui::Label("Name", go, {395, 230}, {330, 70}, row->skillName, 38);
+    row->skillLevelText = ui::Label("Level", go, {395, 160}, {330, 60}, "LEVEL 1", 40);
     row->valueIcon = ui::Image("ValueIcon", go, {300, 80}, {70, 70}, "icon_attack");
     row->valueIcon->raycastTarget = false;
     row->valueText = ui::Label("Value", go, {440, 80}, {200, 70}, "0", 52);
 
-    UIButton* button = ui::Button("Upgrade", go, {720, 130}, {300, 190}, "button_green");
+    UIButton* button = ui::Button("Upgrade", go, {735, 130}, {280, 190}, "button_green");
     GameObject* b = &button->gameObject();
     row->buttonImg = button->image();
-    row->buttonText = ui::Label("Caption", b, {150, 135}, {300, 60}, "UNLOCK", 48);
-    GameObject* coinLook = ui::Node("CoinPrice", b, {150, 65}, {260, 70});
+    row->buttonText = ui::Label("Caption", b, {140, 135}, {280, 60}, "UNLOCK", 48);
+    GameObject* coinLook = ui::Node("CoinPrice", b, {140, 65}, {250, 70});
     ui::Image("Coin", coinLook, {40, 35}, {60, 60}, "coin")->raycastTarget = false;
     row->priceText = ui::Label("Price", coinLook, {160, 35}, {180, 70}, "0", 46);
     row->priceObj = coinLook;
-    GameObject* adLook = ui::Node("AdsPrice", b, {150, 65}, {260, 70});
+    GameObject* adLook = ui::Node("AdsPrice", b, {140, 65}, {250, 70});
     auto* tag = ui::Image("AdTag", adLook, {40, 35}, {70, 56}, "button_blue");
     tag->raycastTarget = false;
     ui::Label("Text", &tag->gameObject(), {35, 28}, {70, 56}, "AD", 30);
-    ui::Image("Back", adLook, {165, 35}, {170, 44}, "progress_back")->raycastTarget = false;
-    auto* fill = ui::Image("Fill", adLook, {165, 35}, {158, 32}, "progress_fill");
+    ui::Image("Back", adLook, {162, 35}, {160, 44}, "progress_back")->raycastTarget = false;
+    auto* fill = ui::Image("Fill", adLook, {162, 35}, {148, 32}, "progress_fill");
     fill->raycastTarget = false;
     fill->fillMethod = FillMethod::Horizontal;
     fill->color = Color::Rgb(90, 170, 240);
     row->fillAdsImg = fill;
-    row->priceAdsText = ui::Label("Progress", adLook, {165, 35}, {170, 44}, "0/0", 34);
+    row->priceAdsText = ui::Label("Progress", adLook, {162, 35}, {160, 44}, "0/0", 34);
     row->adsPriceObj = adLook;
     ModalLayout::Bind<SkillItemUI>(button, row, [](SkillItemUI& r) { r.OnClick(); });
     panel->items.push_back(row);
@@ -53,7 +54,8 @@ void BuildRow(GameObject* page, SkillPanel* panel, std::string_view name, float 
 }  // namespace
 
 SkillPanel* SkillPanelLayout::Build(GameObject* canvas) {
-    auto f = ModalLayout::Frame<SkillPanel>(canvas, "SkillPanel", "SKILLS", {540, 960}, {1000, 1200});
+    auto f = ModalLayout::Frame<SkillPanel>(canvas, "SkillPanel", "SKILLS", {540, 940},
+                                            {ModalLayout::kWidth, 1240});
     SkillPanel* panel = f.panel;
     ModalLayout::BindClose(f.close, panel);
     panel->unlockSprite = "button_blue";

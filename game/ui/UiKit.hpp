@@ -23,7 +23,8 @@ GameObject* Stretched(const char* name, GameObject* parent);
 UIImage* Image(const char* name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& sprite);
 /// Outlined text.
 UILabel* Label(const char* name, GameObject* parent, Vec2 pos, Vec2 size, std::string text, float fontSize);
-/// A button with its image and, when `text` is not empty, a caption child named "Text".
+/// A button with its image and, when `text` is not empty, a caption child named "Text". A
+/// "button_..." face shows "button_disabled" while the button is not interactable.
 UIButton* Button(const char* name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& sprite,
                  std::string text = {}, float fontSize = 56);
 

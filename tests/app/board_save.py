@@ -5,6 +5,8 @@
                                  both first-launch tutorials marked as done; the player at LEVEL
                                  when given
   board_save.py check-merged DB  the two were merged: one level-3 monster on (0, 1), nothing on (0, 0)
+  board_save.py seed-weak DB     one level-0 monster alone on the board at level 40, tutorials done:
+                                 a battle that is lost
 """
 import json
 import sqlite3
@@ -19,13 +21,19 @@ SEEDED = [
 ]
 
 
+WEAK = [{"row": 0, "col": 2, "value": 0, "type": 0}]
+
+
 def main(mode, path, level=None):
     db = sqlite3.connect(path)
     with db:
-        if mode == "seed":
-            db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(SEEDED),))
+        if mode in ("seed", "seed-weak"):
+            board = SEEDED if mode == "seed" else WEAK
+            db.execute("UPDATE save_values SET json = ? WHERE key = 'MergeData'", (json.dumps(board),))
             if db.total_changes != 1:
                 sys.exit("the save has no board to replace")
+            if mode == "seed-weak":
+                level = 40
             # A player past the first-launch tutorials: their overlay would keep the pointer off the board.
             for key in ("TutBuyMonster", "TutZelmora"):
                 db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES (?, 'int', 1)", (key,))
@@ -44,7 +52,7 @@ def main(mode, path, level=None):
 
 
 if __name__ == "__main__":
-    if not 3 <= len(sys.argv) <= 4 or sys.argv[1] not in ("seed", "check-merged") or (
+    if not 3 <= len(sys.argv) <= 4 or sys.argv[1] not in ("seed", "seed-weak", "check-merged") or (
             len(sys.argv) == 4 and (sys.argv[1] != "seed" or not sys.argv[3].isdigit())):
         sys.exit(__doc__)
     main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else None)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,85 @@ TEST_F(LifecycleTest, ComponentsJoinOnlyThePhasesTheyOverride) {
     GameObject::Destroy(go->GetComponent<OnlyLate>());
     h.Step();
     EXPECT_EQ(e.PhaseCount(kPhaseLateUpdate), 1u) << "a destroyed component leaves its phase";
+}
+
+struct Quiet : Component {
+    void Update() override {}
+};
+
+// A component that runs a hook in its Update (after noting it), to switch others on and off
+// in the middle of the walk.
+struct Switcher : Component {
+    std::string id;
+    std::function<void()> hook;
+    explicit Switcher(std::string i) : id(std::move(i)) {}
+    void Update() override {
+        calls.push_back(id);
+        if (hook) hook();
+    }
+};
+
+TEST_F(LifecycleTest, HiddenObjectsLeaveThePhaseWalkAndComeBackInCreationOrder) {
+    std::vector<GameObject*> objects;
+    std::vector<Switcher*> parts;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        objects.push_back(GameObject::Create(id));
+        parts.push_back(objects.back()->AddComponent<Switcher>(id));
+    }
+    Engine& e = h.Get();
+    h.Step();
+    objects[1]->SetActive(false);
+    parts[3]->SetEnabled(false);
+    EXPECT_EQ(e.PhaseCount(kPhaseUpdate), 2u) << "the hidden object and the disabled component left";
+    calls.clear();
+    h.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+
+    // Switched on again, each comes back at its place in creation order.
+    parts[3]->SetEnabled(true);
+    objects[1]->SetActive(true);
+    calls.clear();
+    h.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    // Mid-walk: what joins behind the running component updates in this walk, what joins before
+    // it waits for the next; what leaves behind it does not update.
+    struct Case {
+        const char* what;
+        int runner, target;
+        bool show;
+        std::vector<std::string> thisFrame, nextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"shown behind", 1, 3, true, {"a", "b", "c", "d"}, {"a", "b", "c", "d"}},
+        {"shown before", 2, 0, true, {"b", "c", "d"}, {"a", "b", "c", "d"}},
+        {"hidden behind", 0, 2, false, {"a", "b", "d"}, {"a", "b", "d"}},
+    };
+    // Quiet objects hidden with the target make enough emptied entries for the walk's list to be
+    // compacted, so the target comes back as a new entry rather than into its old one.
+    std::vector<GameObject*> quiet;
+    for (int i = 0; i < 12; ++i) {
+        quiet.push_back(GameObject::Create("quiet"));
+        quiet.back()->AddComponent<Quiet>();
+    }
+    for (const Case& c : cases) {
+        for (GameObject* go : objects) go->SetActive(true);
+        for (GameObject* go : quiet) go->SetActive(true);
+        h.Step();
+        for (GameObject* go : quiet) go->SetActive(false);
+        objects[static_cast<size_t>(c.target)]->SetActive(!c.show);
+        h.Step();
+        GameObject* target = objects[static_cast<size_t>(c.target)];
+        const bool show = c.show;
+        parts[static_cast<size_t>(c.runner)]->hook = [target, show] { target->SetActive(show); };
+        calls.clear();
+        h.Step();
+        EXPECT_EQ(calls, c.thisFrame) << c.what;
+        parts[static_cast<size_t>(c.runner)]->hook = nullptr;
+        calls.clear();
+        h.Step();
+        EXPECT_EQ(calls, c.nextFrame) << c.what;
+    }
 }
 
 TEST_F(LifecycleTest, ActiveInHierarchyFollowsSetActiveAndReparentingThroughThreeLevels) {

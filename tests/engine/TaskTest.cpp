@@ -311,24 +311,38 @@ TEST(TaskShutdownTest, RoutineStartedByAnOnDestroyDuringShutdownIsDestroyedToo) 
 TEST_F(TaskTest, StoppedRoutineWaitingForAFixedStepIsDestroyedWhilePaused) {
     static Signal<void()> ping;
     static int handlerCalls = 0;
-    handlerCalls = 0;
     struct Listener : Component {
         static Task<void> Listen(Listener* self) {
             ScopedConnection c = ping.Connect([self] { ++handlerCalls; (void)self; });
             for (;;) co_await WaitForFixedUpdate();
         }
     };
-    auto* go = GameObject::Create("listener");
-    auto* l = go->AddComponent<Listener>();
-    h.Step();
-    l->StartRoutine(Listener::Listen(l));
-    ping.Raise();
-    ASSERT_EQ(handlerCalls, 1);
-    Time::SetTimeScale(0);
-    GameObject::Destroy(go);
-    h.Step(3);
-    ping.Raise();
-    EXPECT_EQ(handlerCalls, 1) << "the dead component's handler is still connected";
+    // Whatever stops it, the routine's frame (and the connection it holds) goes at that frame's
+    // end, though no pass visits a fixed-step wait while the time scale is 0.
+    struct Case {
+        const char* what;
+        void (*stop)(GameObject&, Listener&);
+    };
+    const Case cases[] = {
+        {"its object destroyed", [](GameObject& go, Listener&) { GameObject::Destroy(&go); }},
+        {"the component that started it destroyed", [](GameObject&, Listener& l) { GameObject::Destroy(&l); }},
+        {"its object deactivated", [](GameObject& go, Listener&) { go.SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        handlerCalls = 0;
+        Time::SetTimeScale(1);
+        auto* go = GameObject::Create("listener");
+        auto* l = go->AddComponent<Listener>();
+        h.Step();
+        l->StartRoutine(Listener::Listen(l));
+        ping.Raise();
+        ASSERT_EQ(handlerCalls, 1) << c.what;
+        Time::SetTimeScale(0);
+        c.stop(*go, *l);
+        h.Step(3);
+        ping.Raise();
+        EXPECT_EQ(handlerCalls, 1) << c.what << ": the stopped routine's handler is still connected";
+    }
 }
 
 }  // namespace

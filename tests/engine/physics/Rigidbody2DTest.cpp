@@ -170,6 +170,21 @@ TEST_F(Rigidbody2DTest, BodyUnderAParentWritesWorldPose) {
     EXPECT_NEAR(go->transform().localPosition().x, 1, 1e-4f);
 }
 
+TEST_F(Rigidbody2DTest, ABodyTurningOnTheSpotWritesItsRotationAndOneAtRestStaysPut) {
+    auto* spinner = MakeBody({1, 2, 0}, "spinner");
+    spinner->SetBodyType(RigidbodyType2D::Kinematic);
+    spinner->SetAngularVelocity(90);
+    auto* still = MakeBody({4, 0, 0}, "still");
+    still->SetBodyType(RigidbodyType2D::Kinematic);
+    h.Step(10);
+    EXPECT_EQ(spinner->transform().position(), Vec3(1, 2, 0));
+    EXPECT_NEAR(spinner->transform().rotation(), 90 * 10 * kStep, 1e-3f);
+    EXPECT_EQ(still->transform().position(), Vec3(4, 0, 0));
+    still->SetVelocity({1, 0});
+    h.Step();
+    EXPECT_NEAR(still->transform().position().x, 4 + kStep, 1e-5f) << "moving again, written again";
+}
+
 TEST_F(Rigidbody2DTest, KinematicMovesByVelocityAndStaticStays) {
     auto* kin = MakeBody({0, 0, 0}, "kinematic");
     kin->SetBodyType(RigidbodyType2D::Kinematic);

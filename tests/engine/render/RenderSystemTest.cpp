@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,59 @@ TEST_F(RenderSystemTest, WorldBySortingOrderThenCreationThenCanvasesInOrder) {
     cam->gameObject().SetActive(false);
     h.Step();
     EXPECT_EQ(Names(), (std::vector<std::string>{"rect", "Title", "popup"})) << "no camera, no world";
+}
+
+TEST_F(RenderSystemTest, TheWorldStaysInOrderAsPiecesAreShownHiddenReorderedAndDestroyed) {
+    SpriteRenderer* a = MakeSprite("a", 0);
+    SpriteRenderer* b = MakeSprite("b", 0);
+    SpriteRenderer* c = MakeSprite("c", 1);
+    SpriteRenderer* d = MakeSprite("d", 1);
+    h.Step();
+    ASSERT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [&] { b->gameObject().SetActive(false); }, {"a", "c", "d"}},
+        {"shown again: back at its place", [&] { b->gameObject().SetActive(true); }, {"a", "b", "c", "d"}},
+        {"disabled and enabled in one frame", [&] { a->SetEnabled(false); a->SetEnabled(true); },
+         {"a", "b", "c", "d"}},
+        {"a raised order", [&] { a->sortingOrder = 1; }, {"b", "a", "c", "d"}},
+        {"d lowered order", [&] { d->sortingOrder = -1; }, {"d", "b", "a", "c"}},
+        {"reordered while hidden", [&] { c->gameObject().SetActive(false); c->sortingOrder = -2; },
+         {"d", "b", "a"}},
+        {"shown with its new order", [&] { c->gameObject().SetActive(true); }, {"c", "d", "b", "a"}},
+        {"reordered, then hidden in one frame", [&] { b->sortingOrder = 5; b->SetEnabled(false); },
+         {"c", "d", "a"}},
+        {"destroyed: gone at once", [&] { GameObject::Destroy(&a->gameObject()); }, {"c", "d"}},
+        {"a new one", [&] { MakeSprite("e", 0); }, {"c", "d", "e"}},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        h.Step();
+        EXPECT_EQ(Names(), k.drawn) << k.what;
+    }
+}
+
+TEST_F(RenderSystemTest, ASpriteNamedBeforeItIsRegisteredShowsOnceItIs) {
+    auto* r = GameObject::Create("late")->AddComponent<SpriteRenderer>();
+    r->SetSprite("late_art");
+    h.Step();
+    EXPECT_TRUE(Names().empty()) << "nothing to draw yet";
+    SpriteRegistry::Register("other_art", Image(4, 4));
+    h.Step();
+    EXPECT_TRUE(Names().empty()) << "another name changes nothing";
+    SpriteRegistry::Register("late_art", Image(4, 4));
+    h.Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"late_art"}));
+    SpriteRegistry::Clear();
+    r->SetSprite("after_clear");
+    SpriteRegistry::Register("after_clear", Image(4, 4));
+    h.Step();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"after_clear"}));
 }
 
 TEST_F(RenderSystemTest, CanvasGroupAlphaMultipliesDownTheTree) {

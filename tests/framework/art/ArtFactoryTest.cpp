@@ -50,6 +50,7 @@ protected:
 
 TEST_F(ArtFactoryTest, EverySpriteTheGameNamesIsRegisteredWithVisiblePixels) {
     std::vector<std::string> names = {"tile",
+                                      "tile_marker",
                                       "tile_highlight",
                                       "board",
                                       "button_green",
@@ -188,6 +189,30 @@ TEST_F(ArtFactoryTest, TestScreenUsesOnlyRegisteredSpritesAndEveryKindOfFill) {
     EXPECT_GT(texts, 5);
     EXPECT_GT(rotated, 0);
     EXPECT_GT(flipped, 0);
+}
+
+// The result banners carry the outcome in lettering: across the band's middle row, light letter
+// strokes and their dark outlines alternate many times (a plain band is one smooth gradient), and
+// the two banners' letters are not the same word.
+TEST_F(ArtFactoryTest, TheResultBannersCarryDifferentLetteringAcrossTheirBand) {
+    auto letters = [](const Image& img) {
+        const int y = img.height * 120 / 200;  // the band runs from 60 to 170 of 200
+        std::vector<bool> light;
+        for (int x = img.width / 6; x < img.width * 5 / 6; ++x) {
+            const uint8_t* p = img.Pixel(x, y);
+            light.push_back(p[0] > 180 && p[1] > 180 && p[2] > 160);
+        }
+        return light;
+    };
+    const std::vector<bool> win = letters(Img("banner_win")), lose = letters(Img("banner_lose"));
+    for (const std::vector<bool>* row : {&win, &lose}) {
+        int changes = 0;
+        for (size_t i = 1; i < row->size(); ++i) changes += (*row)[i] != (*row)[i - 1];
+        EXPECT_GE(changes, 10);
+    }
+    int differ = 0;
+    for (size_t i = 0; i < win.size(); ++i) differ += win[i] != lose[i];
+    EXPECT_GT(differ, static_cast<int>(win.size() / 10));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/io/Prefs.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/ui/UIImage.hpp"
+#include "framework/art/ArtFactory.hpp"
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "tests/game/ui/GameWorld.hpp"
@@ -87,6 +90,28 @@ TEST(TutorialTest, MergeTutorialSteps) {
                  {10, {true, true, false, true, true, false, false, false, true, false}},
              });
     EXPECT_TRUE(w.harness->log.Contains("finish zelmora tut"));
+}
+
+// Play does nothing between steps 1 and 2, and looks it: the disabled face, not the live blue.
+TEST(TutorialTest, PlayLooksDisabledWhileTheTutorialHoldsItBack) {
+    for (const std::string& name : ArtFactory::SpriteNames()) SpriteRegistry::Register(name, Image(1, 1));
+    {
+        GameWorld w;
+        Prefs::SetInt(TutBuyMonster::kPrefKey, 1);
+        ASSERT_TRUE(w.ReachHome());
+        std::shared_ptr<TutSO> tut = w.Home()->RunningTutorial();
+        ASSERT_TRUE(tut);
+        UIImage* face = w.Home()->startBtn->GetComponent<UIButton>()->image();
+        ASSERT_TRUE(face);
+        auto shown = [&] { return face->activeSprite() ? face->activeSprite()->name : std::string(); };
+        tut->NextStep(1);
+        w.harness->Step();
+        EXPECT_EQ(shown(), "button_disabled");
+        tut->NextStep(2);
+        w.harness->Step();
+        EXPECT_EQ(shown(), "button_blue");
+    }
+    SpriteRegistry::Clear();
 }
 
 TEST(TutorialTest, ATutorialStartsOncePerInstallation) {
