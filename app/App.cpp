@@ -61,6 +61,11 @@ int RunApp(int argc, char** argv) {
     std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
     FG_FAIL_IF_RETURN(!EnsureDir(dataDir), 1,
                       "the data folder {} cannot be used; choose another with --data-dir", dataDir.string());
+    // Before the log, the save or the analytics file is opened: a second copy must not touch them.
+    if (std::optional<std::string> taken = LockDataDir(dataDir)) {
+        FG_LOG_ERROR("{}", *taken);
+        return 1;
+    }
     Log::OpenFile((dataDir / "fangsgears.log").string());
     Log::Infof("data folder: {}", dataDir.string());
     StorageCloser closeStorage;

@@ -43,24 +43,30 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     Options& o = r.options;
     std::string frames, seed;
     CLI::App cli{"Fangs & Gears: merge monsters and robots, then watch them fight."};
+    std::vector<CLI::Option*> valued;
+    auto option = [&](const std::string& name, std::string& into, const std::string& help) {
+        CLI::Option* opt = cli.add_option(name, into, help);
+        valued.push_back(opt);
+        return opt;
+    };
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, on a manual clock");
-    cli.add_option("--frames", frames, "Run this many frames, then exit 0")->type_name("N");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the save, the log and analytics (default: XDG data home)")
+    option("--frames", frames, "Run this many frames, then exit 0")->type_name("N");
+    option("--data-dir", o.dataDir, "Folder for the save, the log and analytics (default: XDG data home)")
         ->type_name("DIR");
-    cli.add_option("--seed", seed, "Seed of the random source (0 to 18446744073709551615)")->type_name("N");
-    cli.add_option("--log-level", o.logLevel, "info, warning, error or off")->type_name("LEVEL");
-    cli.add_option("--sheet-url", o.sheetUrl, "Fetch the design spreadsheet from this https:// or file:// address")
+    option("--seed", seed, "Seed of the random source (0 to 18446744073709551615)")->type_name("N");
+    option("--log-level", o.logLevel, "info, warning, error or off")->type_name("LEVEL");
+    option("--sheet-url", o.sheetUrl, "Fetch the design spreadsheet from this https:// or file:// address")
         ->type_name("URL");
-    cli.add_option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address")
+    option("--remote-config", o.remoteConfig, "Remote settings server: a JSON file or an address")
         ->type_name("FILE|URL");
-    cli.add_option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file")
+    option("--screenshot", o.screenshot, "After the last frame, write it as a PNG to this file")
         ->type_name("FILE");
     cli.add_flag("--test-screen", o.testScreen, "Show the drawing test screen instead of the game");
-    cli.add_option("--pointer-script", o.pointerScript,
+    option("--pointer-script", o.pointerScript,
                    "Replay pointer events from this file: lines of '<frame> down|move|up <x> <y>' in canvas pixels")
         ->type_name("FILE");
     cli.add_flag("--battle-demo", o.battleDemo, "Start a small battle in the home scene (16 units a side)");
-    cli.add_option("--open-screen", o.openScreen,
+    option("--open-screen", o.openScreen,
                    "Open this screen once the home screen is up (" + std::string(ScreenOpener::kNames) + ")")
         ->type_name("SCREEN");
 
@@ -90,6 +96,12 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
         return usage(flag.empty() ? std::string(e.what()) : flag + ": " + e.what());
     }
 
+    // An empty value is a script's unset variable far more often than a choice: "--data-dir ''"
+    // would otherwise play on the player's real save.
+    for (const CLI::Option* opt : valued) {
+        for (const std::string& value : opt->results())
+            if (value.empty()) return usage(opt->get_name() + ": expected a value, got an empty one");
+    }
     if (cli.count("--frames") && (!WholeNumber(frames, o.frames) || o.frames < 0))
         return usage("--frames: expected a whole number of frames, got " + Quoted(frames));
     if (cli.count("--seed") && !WholeNumber(seed, o.seed))

@@ -5,12 +5,18 @@
 #include <sstream>
 
 #include "engine/core/Time.hpp"
+#include "engine/io/DataDir.hpp"
 #include "engine/render/Screen.hpp"
 
 namespace fg {
 
 std::optional<std::vector<PointerScript::Step>> PointerScript::Load(const std::filesystem::path& path,
                                                                     std::string& error) {
+    // A folder would read as an empty script, a named pipe would wait for a writer for ever.
+    if (std::optional<std::string> why = NotARegularFile(path)) {
+        error = "cannot read " + path.string() + ": " + *why;
+        return std::nullopt;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path.string();
@@ -39,6 +45,12 @@ std::optional<std::vector<PointerScript::Step>> PointerScript::Parse(const std::
                     " is not \"<frame from 2> down|move|up <x 0-1080> <y 0-1920>\": " + line;
             return std::nullopt;
         }
+        if (!out.empty() && s.frame < out.back().frame) {
+            // Sorting them would replay another gesture than the one written down.
+            error = "line " + std::to_string(n) + ": frame " + std::to_string(s.frame) + " comes after frame " +
+                    std::to_string(out.back().frame) + "; frames must not go back";
+            return std::nullopt;
+        }
         s.event.type = kind == "down"   ? PointerEvent::Type::Down
                        : kind == "move" ? PointerEvent::Type::Move
                                         : PointerEvent::Type::Up;
@@ -46,7 +58,6 @@ std::optional<std::vector<PointerScript::Step>> PointerScript::Parse(const std::
         s.event.position = {x, y};
         out.push_back(s);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace fg {
 namespace {
@@ -68,6 +69,13 @@ LogLevel Log::Level() {
 }
 
 bool Log::OpenFile(const std::string& path, size_t maxBytes) {
+    // Opening a named pipe (or a device) for writing can wait for ever, before anything is shown.
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
+        Warningf("log file {} is not used: it is not a regular file", path);
+        return false;
+    }
     std::shared_ptr<spdlog::sinks::sink> sink;
     try {
         // A game played for weeks must not fill the disk: one older file is kept beside it.

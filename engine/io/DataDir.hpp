@@ -22,4 +22,14 @@ bool EnsureDir(const std::filesystem::path& dir);
 /// thread.
 std::optional<std::string> NotARegularFile(const std::filesystem::path& path);
 
+/// The same for a file the game appends to or creates (the log, the analytics file): nothing when
+/// it is missing or a regular file; why not otherwise. Any thread.
+std::optional<std::string> NotAFileToWrite(const std::filesystem::path& path);
+
+/// Makes this process the one owner of `dir` (an exclusive lock on <dir>/fangsgears.lock that the
+/// system drops when the process ends, however it ends). Nothing when the folder is now ours (or,
+/// logged, when it takes no lock file at all: such a folder takes no writes either); the words
+/// for the player when another process owns it. Held until the process exits. Main thread.
+std::optional<std::string> LockDataDir(const std::filesystem::path& dir);
+
 }  // namespace fg

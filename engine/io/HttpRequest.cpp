@@ -57,10 +57,13 @@ std::optional<std::string> RefuseFileAddress(const std::string& url) {
 
 }  // namespace
 
-std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, double timeoutSeconds, size_t maxBodyBytes) {
+std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, double timeoutSeconds, size_t maxBodyBytes,
+                                                double stallSeconds) {
     std::shared_ptr<HttpRequest> request(new HttpRequest());
     request->url = std::move(url);
     request->timeoutSeconds = timeoutSeconds;
+    if (stallSeconds > 0 && std::isfinite(stallSeconds))
+        request->stallSeconds = std::max(1L, std::lround(std::min(stallSeconds, 1e6)));
     request->maxBodyBytes = maxBodyBytes;
 
     if (request->url.empty()) {
@@ -95,6 +98,12 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, double timeoutS
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    if (request->stallSeconds > 0) {
+        // Less than a byte a second for that long: nothing is coming.
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request->stallSeconds);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, request->stallSeconds * 1000));
+    }
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
@@ -178,6 +187,8 @@ void HttpRequest::Finish(int curlCode) {
     bool isFile = scheme && curl_strequal(scheme, "file");
     std::string detail = curlError.data();
     if (detail.empty()) detail = curl_easy_strerror(code);
+    curl_off_t elapsedUs = 0;
+    curl_easy_getinfo(easy, CURLINFO_TOTAL_TIME_T, &elapsedUs);
     Detach();
 
     if (code == CURLE_OK) {
@@ -195,7 +206,11 @@ void HttpRequest::Finish(int curlCode) {
     std::string kind;
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
-            kind = "time-out after " + Seconds(timeoutSeconds);
+            // Ended well before the whole limit: the stall limit gave up on it.
+            if (stallSeconds > 0 && static_cast<double>(elapsedUs) / 1e6 < timeoutSeconds - 0.5)
+                kind = fmt::format("the server sent nothing for {} s; given up", stallSeconds);
+            else
+                kind = "time-out after " + Seconds(timeoutSeconds);
             break;
         case CURLE_FILESIZE_EXCEEDED:
             kind = fmt::format("body larger than {} bytes", maxBodyBytes);

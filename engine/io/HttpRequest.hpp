@@ -24,10 +24,12 @@ public:
     /// Starts a GET of an http://, https:// or file:// address. Redirects are followed to http(s)
     /// addresses only. A file:// address must name a regular file: a folder, a named pipe or a
     /// device fails at once (reading one could block for ever). `timeoutSeconds` (> 0) bounds the whole
-    /// transfer; a body larger than `maxBodyBytes` fails the request. Never throws and never blocks; a
-    /// request that cannot start is returned already done with its error.
+    /// transfer; a body larger than `maxBodyBytes` fails the request. A `stallSeconds` above 0 (whole
+    /// seconds, at least 1) also gives up on a server that has sent nothing for that long, from the
+    /// connection attempt on. Never throws and never blocks; a request that cannot start is returned
+    /// already done with its error.
     static std::shared_ptr<HttpRequest> Start(std::string url, double timeoutSeconds,
-                                              size_t maxBodyBytes = 8 * 1024 * 1024);
+                                              size_t maxBodyBytes = 8 * 1024 * 1024, double stallSeconds = 0);
     /// Moves every running request on without waiting; true once this one is done. Safe to call
     /// many times per frame.
     bool Poll();
@@ -52,6 +54,7 @@ private:
 
     std::string url;
     double timeoutSeconds = 0;
+    long stallSeconds = 0;  // 0: no stall limit
     size_t maxBodyBytes = 0;
     void* easy = nullptr;  // CURL*, owned; attached to the shared multi handle while running
     bool done = false;

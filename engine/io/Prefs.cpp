@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 
 #include "engine/core/Check.hpp"
@@ -36,9 +40,12 @@ constexpr size_t TypeIndex() {
 }
 
 // Without an open Storage (tests, benchmarks, a data folder that failed) values live here for
-// the current closed period only.
+// the current closed period only. With a Storage whose writes have stopped they live here too, in
+// front of the file: a value written this session reads back, the file keeps its last good commit.
+// No value (nullopt) marks a key deleted this session.
 struct MemoryStore {
-    std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::optional<Value>, std::less<>> values;
+    bool allDeleted = false;  // DeleteAll ran while writes were stopped: the file's rows do not count
     uint64_t session = 0;
 };
 
@@ -46,30 +53,90 @@ MemoryStore& Memory() {
     static MemoryStore store;
     if (store.session != StorageDb::Session()) {
         store.values.clear();
+        store.allDeleted = false;
         store.session = StorageDb::Session();
-        FG_LOG_WARNING("no storage is open; preferences are kept in memory only");
+        if (!Storage::IsOpen()) FG_LOG_WARNING("no storage is open; preferences are kept in memory only");
     }
     return store;
 }
 
-void WarnType(std::string_view key, size_t wanted, std::string_view stored) {
+// Memory answers first: without a file, or once writes to it stopped.
+bool MemoryInFront() { return !Storage::IsOpen() || StorageDb::WritesStopped(); }
+
+void Remember(std::string_view key, std::optional<Value> v) {
+    Memory().values.insert_or_assign(std::string(key), std::move(v));
+}
+
+// The write also goes to memory when it never reaches the file (its batch failed, or writes had
+// stopped), so the session reads what it wrote.
+void WriteThrough(std::string_view key, std::optional<Value> v, const std::function<bool()>& write) {
+    if (!Storage::IsOpen()) {
+        Remember(key, std::move(v));
+        return;
+    }
+    if (StorageDb::InBatch() && !StorageDb::WritesStopped())
+        StorageDb::OnBatchFailure([k = std::string(key), v] { Remember(k, v); });
+    if (!write()) Remember(key, std::move(v));
+}
+
+const char* ColumnKind(int columnType) {
+    switch (columnType) {
+        case SQLITE_INTEGER: return "an integer";
+        case SQLITE_FLOAT: return "a float";
+        case SQLITE_TEXT: return "text";
+        case SQLITE_BLOB: return "bytes";
+        default: return "nothing";
+    }
+}
+
+// A value of another type is replaced by the game's next write of the key; the stored one is
+// copied aside first, as the save's records are, so whoever looks can still find it.
+std::string KeepAside(std::string_view key) {
+    if (StorageDb::WritesStopped()) return {};
+    // Once a session is enough: a key read every frame must not write every frame.
+    static std::map<std::string, std::pair<uint64_t, std::string>, std::less<>> kept;
+    if (auto it = kept.find(key); it != kept.end() && it->second.first == StorageDb::Session())
+        return it->second.second;
+    std::string aside = fmt::format("{}.wrong-type-{}", key, StorageDb::TimeStamp());
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(Storage::Connection(),
+                           "INSERT OR IGNORE INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs "
+                           "WHERE key = ?1",
+                           -1, &st, nullptr) != SQLITE_OK)
+        return {};
+    BindText(st, 1, key);
+    BindText(st, 2, aside);
+    int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) return {};
+    kept.insert_or_assign(std::string(key), std::make_pair(StorageDb::Session(), aside));
+    return aside;
+}
+
+void WarnType(std::string_view key, size_t wanted, std::string_view found, std::string_view aside = {}) {
     // The stored type word comes from the file, which anything may have written.
-    FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key,
-                   JsonInput::ExcerptText(stored, 20), kTypeNames[wanted]);
+    if (aside.empty())
+        FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default", key, found, kTypeNames[wanted]);
+    else
+        FG_LOG_WARNING("\"{}\" is stored as {}, not {}; using the default (the stored value is kept as \"{}\")",
+                       key, found, kTypeNames[wanted], aside);
 }
 
 template <class T>
 T Get(std::string_view key, T defaultValue, std::string_view what) {
     constexpr size_t wanted = TypeIndex<T>();
-    if (!Storage::IsOpen()) {
-        auto& values = Memory().values;
-        auto it = values.find(key);
-        if (it == values.end()) return defaultValue;
-        if (it->second.index() != wanted) {
-            WarnType(key, wanted, kTypeNames[it->second.index()]);
-            return defaultValue;
+    if (MemoryInFront()) {
+        auto& store = Memory();
+        auto it = store.values.find(key);
+        if (it != store.values.end()) {
+            if (!it->second) return defaultValue;
+            if (it->second->index() != wanted) {
+                WarnType(key, wanted, kTypeNames[it->second->index()]);
+                return defaultValue;
+            }
+            return std::get<T>(*it->second);
         }
-        return std::get<T>(it->second);
+        if (!Storage::IsOpen() || store.allDeleted) return defaultValue;
     }
     sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefGet);
     StatementReset reset(st);
@@ -83,12 +150,20 @@ T Get(std::string_view key, T defaultValue, std::string_view what) {
     const char* typeText = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string_view type = typeText ? typeText : "";
     constexpr int columnTypes[] = {SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT};
-    if (type != kTypeNames[wanted] || sqlite3_column_type(st, 1) != columnTypes[wanted]) {
-        WarnType(key, wanted, type);
+    const int columnType = sqlite3_column_type(st, 1);
+    if (type != kTypeNames[wanted] || columnType != columnTypes[wanted]) {
+        std::string found = fmt::format("{} holding {}", JsonInput::ExcerptText(type, 20), ColumnKind(columnType));
+        sqlite3_reset(st);  // the copy aside reads the same row
+        WarnType(key, wanted, found, KeepAside(key));
         return defaultValue;
     }
     if constexpr (std::is_same_v<T, int>) {
-        return static_cast<int>(sqlite3_column_int64(st, 1));
+        // The file may hold any 64-bit number; cut to an int it would wrap (2^32 + 1 reads as 1).
+        const sqlite3_int64 raw = sqlite3_column_int64(st, 1);
+        const sqlite3_int64 held = std::clamp<sqlite3_int64>(raw, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max());
+        if (held != raw) FG_LOG_WARNING("\"{}\" holds {}, beyond an int; {} is used", key, raw, held);
+        return static_cast<int>(held);
     } else if constexpr (std::is_same_v<T, float>) {
         return static_cast<float>(sqlite3_column_double(st, 1));
     } else {
@@ -100,10 +175,6 @@ T Get(std::string_view key, T defaultValue, std::string_view what) {
 template <class T>
 void Set(std::string_view key, const T& v, std::string_view what) {
     constexpr size_t type = TypeIndex<T>();
-    if (!Storage::IsOpen()) {
-        Memory().values.insert_or_assign(std::string(key), Value(std::in_place_index<type>, v));
-        return;
-    }
     auto bind = [&](sqlite3_stmt* st) {
         BindText(st, 1, key);
         sqlite3_bind_text(st, 2, kTypeNames[type], -1, SQLITE_STATIC);
@@ -115,7 +186,9 @@ void Set(std::string_view key, const T& v, std::string_view what) {
             BindText(st, 3, v);
         }
     };
-    StorageDb::StepUpsert(StorageDb::Sql::PrefUpdate, StorageDb::Sql::PrefInsert, bind, what, key);
+    WriteThrough(key, Value(std::in_place_index<type>, v), [&] {
+        return StorageDb::StepUpsert(StorageDb::Sql::PrefUpdate, StorageDb::Sql::PrefInsert, bind, what, key);
+    });
 }
 
 }  // namespace
@@ -147,7 +220,11 @@ void Prefs::SetString(std::string_view key, std::string_view v) {
 }
 
 bool Prefs::HasKey(std::string_view key) {
-    if (!Storage::IsOpen()) return Memory().values.count(key) > 0;
+    if (MemoryInFront()) {
+        auto& store = Memory();
+        if (auto it = store.values.find(key); it != store.values.end()) return it->second.has_value();
+        if (!Storage::IsOpen() || store.allDeleted) return false;
+    }
     sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefHas);
     StatementReset reset(st);
     BindText(st, 1, key);
@@ -157,22 +234,26 @@ bool Prefs::HasKey(std::string_view key) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    if (!Storage::IsOpen()) {
-        auto& values = Memory().values;
-        if (auto it = values.find(key); it != values.end()) values.erase(it);
-        return;
-    }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefDelete);
-    BindText(st, 1, key);
-    StorageDb::StepWrite(st, "Prefs::DeleteKey", key);
+    WriteThrough(key, std::nullopt, [&] {
+        sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::PrefDelete);
+        BindText(st, 1, key);
+        return StorageDb::StepWrite(st, "Prefs::DeleteKey", key);
+    });
 }
 
 void Prefs::DeleteAll() {
+    auto forget = [] {
+        auto& store = Memory();
+        store.values.clear();
+        store.allDeleted = true;
+    };
     if (!Storage::IsOpen()) {
-        Memory().values.clear();
+        forget();
         return;
     }
-    StorageDb::StepWrite(StorageDb::Statement(StorageDb::Sql::PrefDeleteAll), "Prefs::DeleteAll", "*");
+    if (StorageDb::InBatch() && !StorageDb::WritesStopped()) StorageDb::OnBatchFailure(forget);
+    if (!StorageDb::StepWrite(StorageDb::Statement(StorageDb::Sql::PrefDeleteAll), "Prefs::DeleteAll", "*"))
+        forget();
 }
 
 }  // namespace fg

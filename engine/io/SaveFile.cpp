@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/core/Check.hpp"
 #include "engine/core/JsonInput.hpp"
@@ -17,9 +19,11 @@ constexpr LogTag kLogTag{"io"};
 }  // namespace
 namespace {
 
-// Without an open Storage values live here for the current closed period only.
+// Without an open Storage values live here for the current closed period only; with a Storage
+// whose writes have stopped they live here in front of the file (see Prefs). No text marks a key
+// deleted this session.
 struct MemoryStore {
-    std::map<std::string, std::string, std::less<>> texts;
+    std::map<std::string, std::optional<std::string>, std::less<>> texts;
     uint64_t session = 0;
 };
 
@@ -28,9 +32,29 @@ MemoryStore& Memory() {
     if (store.session != StorageDb::Session()) {
         store.texts.clear();
         store.session = StorageDb::Session();
-        FG_LOG_WARNING("no storage is open; save values are kept in memory only");
+        if (!Storage::IsOpen()) FG_LOG_WARNING("no storage is open; save values are kept in memory only");
     }
     return store;
+}
+
+bool MemoryInFront() { return !Storage::IsOpen() || StorageDb::WritesStopped(); }
+
+void Remember(std::string_view key, std::optional<std::string> text) {
+    Memory().texts.insert_or_assign(std::string(key), std::move(text));
+}
+
+// Returns what the file write returned: false when the value lives in memory only.
+bool WriteThrough(std::string_view key, std::optional<std::string_view> text, const std::function<bool()>& write) {
+    auto held = [&] { return text ? std::optional<std::string>(std::string(*text)) : std::nullopt; };
+    if (!Storage::IsOpen()) {
+        Remember(key, held());
+        return true;
+    }
+    if (StorageDb::InBatch() && !StorageDb::WritesStopped())
+        StorageDb::OnBatchFailure([k = std::string(key), t = held()] { Remember(k, t); });
+    if (write()) return true;
+    Remember(key, held());
+    return false;
 }
 
 void BindKey(sqlite3_stmt* st, std::string_view key) {
@@ -71,7 +95,11 @@ void SaveFile::ReportConversionError(std::string_view key, std::string_view what
 }
 
 bool SaveFile::KeyExists(std::string_view key) {
-    if (!Storage::IsOpen()) return Memory().texts.count(key) > 0;
+    if (MemoryInFront()) {
+        auto& texts = Memory().texts;
+        if (auto it = texts.find(key); it != texts.end()) return it->second.has_value();
+        if (!Storage::IsOpen()) return false;
+    }
     sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveHas);
     StatementReset reset(st);
     BindKey(st, key);
@@ -81,11 +109,10 @@ bool SaveFile::KeyExists(std::string_view key) {
 }
 
 std::optional<std::string> SaveFile::LoadText(std::string_view key) {
-    if (!Storage::IsOpen()) {
+    if (MemoryInFront()) {
         auto& texts = Memory().texts;
-        auto it = texts.find(key);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
+        if (auto it = texts.find(key); it != texts.end()) return it->second;
+        if (!Storage::IsOpen()) return std::nullopt;
     }
     sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveGet);
     StatementReset reset(st);
@@ -101,27 +128,22 @@ std::optional<std::string> SaveFile::LoadText(std::string_view key) {
 }
 
 bool SaveFile::SaveText(std::string_view key, std::string_view text) {
-    if (!Storage::IsOpen()) {
-        Memory().texts.insert_or_assign(std::string(key), std::string(text));
-        return true;
-    }
-    auto bind = [&](sqlite3_stmt* st) {
-        BindKey(st, key);
-        BindText(st, 2, text);
-    };
-    return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
-                                 "SaveFile::Save", key);
+    return WriteThrough(key, text, [&] {
+        auto bind = [&](sqlite3_stmt* st) {
+            BindKey(st, key);
+            BindText(st, 2, text);
+        };
+        return StorageDb::StepUpsert(StorageDb::Sql::SaveUpdate, StorageDb::Sql::SaveInsert, bind,
+                                     "SaveFile::Save", key);
+    });
 }
 
 bool SaveFile::DeleteKey(std::string_view key) {
-    if (!Storage::IsOpen()) {
-        auto& texts = Memory().texts;
-        if (auto it = texts.find(key); it != texts.end()) texts.erase(it);
-        return true;
-    }
-    sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveDelete);
-    BindKey(st, key);
-    return StorageDb::StepWrite(st, "SaveFile::DeleteKey", key);
+    return WriteThrough(key, std::nullopt, [&] {
+        sqlite3_stmt* st = StorageDb::Statement(StorageDb::Sql::SaveDelete);
+        BindKey(st, key);
+        return StorageDb::StepWrite(st, "SaveFile::DeleteKey", key);
+    });
 }
 
 }  // namespace fg

@@ -14,6 +14,8 @@ class SaveFile {
 public:
     /// Stores `value` under `key`, replacing the old value. Returns false (error logged, the old
     /// value kept) when it cannot be written or holds text that is not valid UTF-8.
+    /// When the write does not reach the file (it failed, or writes stopped earlier this session)
+    /// the value is still kept in memory for the rest of the session and false is returned.
     static bool Save(std::string_view key, const nlohmann::json& value);
     /// The value under `key`; `defaultValue` when missing, or (error logged) when the stored text
     /// does not parse.

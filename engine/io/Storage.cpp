@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -51,6 +50,8 @@ struct Attempt {
     sqlite3* db = nullptr;
     StorageDb::Statements statements{};
     const char* asideAs = kCorrupt;
+    // Another connection holds the file: reading around its locks could see a half-written page.
+    bool busy = false;
 };
 
 // Only the content of the file can make it unreadable for good. A lock, a full disk or a
@@ -66,9 +67,10 @@ void CloseConnection(sqlite3* db, StorageDb::Statements& statements) {
 }
 
 Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statements& statements,
-             const char* asideAs = kCorrupt) {
+             const char* asideAs = kCorrupt, int code = SQLITE_OK) {
     CloseConnection(db, statements);
-    return Attempt{outcome, std::move(reason), nullptr, {}, asideAs};
+    int primary = code & 0xff;
+    return Attempt{outcome, std::move(reason), nullptr, {}, asideAs, primary == SQLITE_BUSY || primary == SQLITE_LOCKED};
 }
 
 // Looks at what is at `path` before SQLite opens it. Opening a named pipe would block the frame
@@ -77,6 +79,14 @@ Attempt Fail(sqlite3* db, Outcome outcome, std::string reason, StorageDb::Statem
 // does is settled here. An empty file stays a new database: it holds nothing to lose.
 std::optional<Attempt> CheckFile(const std::filesystem::path& path) {
     std::error_code ec;
+    // SQLite opens the log and its index beside the file for writing; anything but a plain file
+    // there fails every later write with words that do not say why.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = path.parent_path() / (path.filename().string() + suffix);
+        if (std::filesystem::symlink_status(side, ec).type() == std::filesystem::file_type::not_found) continue;
+        if (std::optional<std::string> why = NotARegularFile(side))
+            return Attempt{Outcome::Unavailable, fmt::format("{}: {}", side.string(), *why)};
+    }
     if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found)
         return std::nullopt;
     if (std::optional<std::string> why = NotARegularFile(path)) return Attempt{Outcome::Unavailable, *why};
@@ -97,6 +107,27 @@ std::optional<Attempt> CheckFile(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
+// SQLite's words with the system's: "disk I/O error" alone hides a full disk or a refused folder.
+std::string ErrorText(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    if (int err = sqlite3_system_errno(db); err != 0) text += fmt::format(" ({})", std::strerror(err));
+    return text;
+}
+
+// A percent-encoded file: URI for `path`, so that '?' or '#' in a folder name stay part of it.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    uri += "?";
+    uri += query;
+    return uri;
+}
+
 // Runs a statement that yields at most one interesting row; `firstColumn` receives column 0 of the
 // first row as text. Returns the final step result (SQLITE_DONE on success).
 int QueryFirst(sqlite3* db, const char* sql, std::string* firstColumn) {
@@ -115,14 +146,25 @@ int QueryFirst(sqlite3* db, const char* sql, std::string* firstColumn) {
     return rc;
 }
 
-Attempt TryOpen(const std::filesystem::path& path) {
-    if (std::optional<Attempt> refused = CheckFile(path)) return std::move(*refused);
+// How a file is opened: for writing; only to read, with SQLite's usual locks; or as a file nobody
+// changes, which reads without its log and index (for a folder that takes no new files).
+enum class Access { Write, Read, Immutable };
+
+Attempt TryOpen(const std::filesystem::path& path, Access access = Access::Write) {
+    if (access != Access::Immutable) {
+        if (std::optional<Attempt> refused = CheckFile(path)) return std::move(*refused);
+    }
     StorageDb::Statements statements{};
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = access == Access::Write
+                 ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+             : access == Access::Read
+                 ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr)
+                 : sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
-        std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return Fail(db, Classify(rc), reason, statements);
+        std::string reason = db ? ErrorText(db) : sqlite3_errstr(rc);
+        return Fail(db, Classify(rc), reason, statements, kCorrupt, rc);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -131,7 +173,7 @@ Attempt TryOpen(const std::filesystem::path& path) {
     // set goes aside with its log.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     auto failWith = [&](int code, const std::string& step) {
-        return Fail(db, Classify(code), step + ": " + sqlite3_errmsg(db), statements);
+        return Fail(db, Classify(code), step + ": " + ErrorText(db), statements, kCorrupt, code);
     };
 
     // Everything up to the schema check only reads, so a file that turns out to be bad goes
@@ -201,6 +243,15 @@ Attempt TryOpen(const std::filesystem::path& path) {
                 statements, kForeign);
     }
 
+    if (access != Access::Write) {
+        // Only a save with our tables is worth reading; there is nothing to write one into.
+        if (tablesFound < static_cast<int>(kShapes.size()))
+            return Fail(db, Outcome::Unavailable, "it holds no save of this game", statements);
+        if ((rc = StorageDb::PrepareAll(db, statements)) != SQLITE_OK)
+            return failWith(rc, "preparing statements");
+        return Attempt{Outcome::Ok, {}, db, statements};
+    }
+
     std::string mode;
     if ((rc = QueryFirst(db, "PRAGMA journal_mode = WAL", &mode)) != SQLITE_DONE)
         return failWith(rc, "switching to WAL mode");
@@ -226,15 +277,6 @@ Attempt TryOpen(const std::filesystem::path& path) {
     return Attempt{Outcome::Ok, {}, db, statements};
 }
 
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 std::filesystem::path WithSuffix(const std::filesystem::path& p, const char* suffix) {
     return p.parent_path() / (p.filename().string() + suffix);
 }
@@ -242,7 +284,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, const char* suf
 // Renames the file and its -wal/-shm aside as <name>.<asideAs>-<time> under a name no earlier copy
 // uses. Returns the new path of the main file, or nothing (logged) when the set could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, const char* asideAs) {
-    const std::string stamp = TimeStamp();
+    const std::string stamp = StorageDb::TimeStamp();
     std::filesystem::path aside;
     std::error_code ec;
     for (int n = 1;; ++n) {
@@ -270,9 +312,46 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 
 }  // namespace
 
+namespace {
+
+// Why the last Open left this run without a save it can write; empty after a good Open.
+std::string& OpenProblem() {
+    static std::string problem;
+    return problem;
+}
+
+// A save that cannot be opened for writing is still the player's progress: read it as it is,
+// and keep this session's changes in memory. Nothing when there is no save to read.
+std::optional<Attempt> TryReadOnly(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0 || ec)
+        return std::nullopt;
+    for (Access access : {Access::Read, Access::Immutable}) {
+        Attempt attempt = TryOpen(path, access);
+        if (attempt.busy) return std::nullopt;
+        if (attempt.outcome != Outcome::Ok) continue;
+        if (access == Access::Immutable) {
+            auto wal = WithSuffix(path, "-wal");
+            if (std::filesystem::is_regular_file(wal, ec) && std::filesystem::file_size(wal, ec) > 0 && !ec)
+                FG_LOG_WARNING("{} is not read this session: what it holds reaches the save at the next start "
+                               "that can write it",
+                               wal.string());
+        }
+        return attempt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool Storage::Open(const std::filesystem::path& dataDir) {
     Close();
-    FG_FAIL_IF_RETURN(!EnsureDir(dataDir), false, "no data folder; progress is kept in memory only");
+    OpenProblem().clear();
+    if (!EnsureDir(dataDir)) {
+        OpenProblem() = "the data folder " + dataDir.string() + " cannot be used";
+        FG_LOG_ERROR("no data folder; progress is kept in memory only");
+        return false;
+    }
     const std::filesystem::path path = dataDir / kFileName;
     Attempt attempt = TryOpen(path);
     if (attempt.outcome == Outcome::Bad) {
@@ -282,18 +361,38 @@ bool Storage::Open(const std::filesystem::path& dataDir) {
                 "Storage: {} cannot be read ({}) and could not be moved aside; no new database was "
                 "started over it and progress is kept in memory only",
                 path.string(), attempt.reason);
+            OpenProblem() = path.string() + " cannot be read";
             return false;
         }
         FG_LOG_ERROR("{} cannot be read ({}); moved it aside to {} and started a new database", path.string(),
                      attempt.reason, aside->string());
         attempt = TryOpen(path);
     }
-    FG_FAIL_IF_RETURN(attempt.outcome != Outcome::Ok, false,
-                      "cannot open {}: {}; it is left untouched and progress is kept in memory only",
-                      path.string(), attempt.reason);
+    if (attempt.outcome == Outcome::Unavailable && !attempt.busy) {
+        if (std::optional<Attempt> reading = TryReadOnly(path)) {
+            StorageDb::Attach(reading->db, reading->statements, path);
+            FG_LOG_ERROR("{} cannot be written ({}); it is read as it is and this session's progress is not saved",
+                         path.string(), attempt.reason);
+            StorageDb::StopWrites("the save cannot be written: " + attempt.reason);
+            return true;
+        }
+    }
+    if (attempt.outcome != Outcome::Ok) {
+        OpenProblem() = "cannot open " + path.string() + ": " + attempt.reason;
+        FG_LOG_ERROR("cannot open {}: {}; it is left untouched and progress is kept in memory only", path.string(),
+                     attempt.reason);
+        return false;
+    }
     StorageDb::Attach(attempt.db, attempt.statements, path);
     Log::Infof("Storage: opened {}", path.string());
     return true;
+}
+
+bool Storage::Saving() { return IsOpen() ? !StorageDb::WritesStopped() : OpenProblem().empty(); }
+
+std::string Storage::NotSavingReason() {
+    if (IsOpen()) return StorageDb::WhyStopped();
+    return OpenProblem();
 }
 
 void Storage::Close() {
@@ -317,8 +416,12 @@ StorageBatch::StorageBatch() {
     StorageDb::BeginBatch();
 }
 
-StorageBatch::~StorageBatch() {
-    StorageDb::EndBatch(session);
+StorageBatch::~StorageBatch() { Commit(); }
+
+bool StorageBatch::Commit() {
+    if (ended) return false;
+    ended = true;
+    return StorageDb::EndBatch(session);
 }
 
 }  // namespace fg

@@ -6,6 +6,7 @@
 // All calls here, on Prefs and on SaveFile are for the main thread.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 struct sqlite3;
 
@@ -23,6 +24,11 @@ public:
     /// I/O error, a folder or a named pipe in its place) is left where it is. Returns false only
     /// when no database could be opened; Prefs and SaveFile then keep values in memory. Closes a
     /// database already open first.
+    ///
+    /// A save that exists but cannot be opened for writing (a read-only folder, a full disk, a
+    /// folder in the place of save.db-shm) is opened read-only instead, so the player keeps their
+    /// progress: values read as they are saved and writes are kept in memory only (see
+    /// NotSavingReason).
     static bool Open(const std::filesystem::path& dataDir);
     /// Closes the database. A batch still open is rolled back (and logged): its writes never
     /// happened together, so none of them is kept.
@@ -33,6 +39,12 @@ public:
     /// The raw connection, for tests and diagnostics; nullptr while closed. Writing through it
     /// bypasses the batch bookkeeping.
     static sqlite3* Connection();
+    /// Why this run's progress is not being saved: the last Open found no save it could write, or a
+    /// write failed and writes stopped for the rest of the session (the save keeps its last good
+    /// commit; later values live in memory). Empty while writes reach the file, and before any Open.
+    static std::string NotSavingReason();
+    /// NotSavingReason().empty(), without making the text (a frame may ask).
+    static bool Saving();
 };
 
 /// While alive, every Prefs/SaveFile write lands in one transaction, committed when the outermost
@@ -43,11 +55,16 @@ class StorageBatch {
 public:
     StorageBatch();
     ~StorageBatch();
+    /// Ends the batch now; true when its writes were committed (for a batch inside another: when
+    /// nothing of it has failed so far; the outer one commits). A batch with no open Storage reports
+    /// false: nothing of it reached a file. Later calls return false.
+    bool Commit();
     StorageBatch(const StorageBatch&) = delete;
     StorageBatch& operator=(const StorageBatch&) = delete;
 
 private:
     uint64_t session = 0;
+    bool ended = false;
 };
 
 }  // namespace fg

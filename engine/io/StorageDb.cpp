@@ -1,6 +1,10 @@
 #include "engine/io/StorageDb.hpp"
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
@@ -32,9 +36,13 @@ struct State {
     StorageDb::Statements statements{};
     int batchDepth = 0;
     bool batchFailed = false;
-    // A read failed this session: a caller may have taken "missing" for an answer and be about to
-    // write defaults, so nothing more is written over the save on disk.
-    bool readFailed = false;
+    // Set by the first failed write or read of the session. After a failed write the file holds
+    // the last good commit and memory holds more: a later write of one value would save half of
+    // a change. After a failed read a caller may have taken "missing" for an answer and be about
+    // to write defaults. Either way nothing more is written over the save on disk.
+    bool writesStopped = false;
+    std::string whyStopped;
+    std::vector<std::function<void()>> onBatchFailure;
     uint64_t session = 1;
 };
 
@@ -43,9 +51,26 @@ State& S() {
     return state;
 }
 
+// SQLite's words for a failure, with the system's when it has them: "disk I/O error" alone does
+// not tell a player that the disk is full.
+std::string ErrorText(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    if (int err = sqlite3_system_errno(db); err != 0) text += fmt::format(" ({})", std::strerror(err));
+    return text;
+}
+
+void FailBatch() {
+    auto& s = S();
+    s.batchFailed = true;
+    StorageDb::StopWrites("a batch of writes failed");
+    std::vector<std::function<void()>> pending;
+    pending.swap(s.onBatchFailure);
+    for (auto& toMemory : pending) toMemory();
+}
+
 void RollBack(sqlite3* db) {
     if (!sqlite3_get_autocommit(db) && sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
-        FG_LOG_ERROR("rollback failed: {}", sqlite3_errmsg(db));
+        FG_LOG_ERROR("rollback failed: {}", ErrorText(db));
 }
 
 }  // namespace
@@ -76,7 +101,9 @@ void StorageDb::Attach(sqlite3* db, const Statements& statements, const std::fil
     s.path = path;
     s.batchDepth = 0;
     s.batchFailed = false;
-    s.readFailed = false;
+    s.writesStopped = false;
+    s.whyStopped.clear();
+    s.onBatchFailure.clear();
     ++s.session;
 }
 
@@ -96,7 +123,9 @@ void StorageDb::Detach() {
     s.path.clear();
     s.batchDepth = 0;
     s.batchFailed = false;
-    s.readFailed = false;
+    s.writesStopped = false;
+    s.whyStopped.clear();
+    s.onBatchFailure.clear();
     ++s.session;
 }
 
@@ -123,32 +152,25 @@ sqlite3_stmt* StorageDb::Statement(Sql which) {
 
 bool StorageDb::StepWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
     auto& s = S();
-    if (s.batchDepth > 0 && s.batchFailed) {
+    if (s.writesStopped) {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
-        FG_LOG_ERROR("{} \"{}\" refused: this batch already failed and was rolled back", what, key);
-        return false;
-    }
-    if (s.readFailed) {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        FG_LOG_ERROR(
-            "{} \"{}\" refused: reading the save failed earlier in this run, so nothing is "
-            "written over it",
-            what, key);
+        FG_LOG_WARNING("{} \"{}\" not written to the save ({}); kept in memory only", what, key, s.whyStopped);
         return false;
     }
     int rc = sqlite3_step(statement);
-    std::string message = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(s.db);
+    std::string message = rc == SQLITE_DONE ? std::string() : ErrorText(s.db);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
     FG_LOG_ERROR("{} \"{}\" failed: {}", what, key, message);
     if (s.batchDepth > 0) {
         // Keeping the writes before this one would break the promise that a batch lands whole.
-        s.batchFailed = true;
         RollBack(s.db);
         FG_LOG_ERROR("the batch was rolled back; none of its writes are kept");
+        FailBatch();
+    } else {
+        StopWrites(fmt::format("writing \"{}\" failed: {}", key, message));
     }
     return false;
 }
@@ -167,11 +189,40 @@ bool StorageDb::StepUpsert(Sql update, Sql insert, const std::function<void(sqli
 
 void StorageDb::ReportReadError(int rc, std::string_view what) {
     auto& s = S();
-    FG_LOG_ERROR("{} failed: {}", what, s.db ? sqlite3_errmsg(s.db) : sqlite3_errstr(rc));
-    if (!s.readFailed) {
-        s.readFailed = true;
+    std::string message = s.db ? ErrorText(s.db) : sqlite3_errstr(rc);
+    FG_LOG_ERROR("{} failed: {}", what, message);
+    if (!s.writesStopped)
         FG_LOG_ERROR("the save could not be read; it is left as it is and this run's progress is not kept");
-    }
+    StopWrites("reading the save failed: " + message);
+}
+
+void StorageDb::StopWrites(std::string_view why) {
+    auto& s = S();
+    if (!s.db || s.writesStopped) return;
+    s.writesStopped = true;
+    s.whyStopped = std::string(why);
+    FG_LOG_ERROR("progress is not being saved from now on ({}); the save keeps what it held before", why);
+}
+
+std::string StorageDb::TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool StorageDb::WritesStopped() { return S().writesStopped; }
+
+const std::string& StorageDb::WhyStopped() { return S().whyStopped; }
+
+bool StorageDb::InBatch() { return S().db && S().batchDepth > 0; }
+
+void StorageDb::OnBatchFailure(std::function<void()> toMemory) {
+    auto& s = S();
+    if (!s.db || s.batchDepth == 0) return;
+    s.onBatchFailure.push_back(std::move(toMemory));
 }
 
 void StorageDb::BeginBatch() {
@@ -179,24 +230,32 @@ void StorageDb::BeginBatch() {
     if (!s.db) return;
     if (s.batchDepth++ > 0) return;
     s.batchFailed = false;
+    s.onBatchFailure.clear();
+    if (s.writesStopped) return;  // its writes go to memory, as every write now does
     if (sqlite3_exec(s.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        FG_LOG_ERROR("cannot start a batch: {}; its writes will be refused", sqlite3_errmsg(s.db));
-        s.batchFailed = true;
+        FG_LOG_ERROR("cannot start a batch: {}; its writes will be refused", ErrorText(s.db));
+        FailBatch();
     }
 }
 
-void StorageDb::EndBatch(uint64_t session) {
+bool StorageDb::EndBatch(uint64_t session) {
     auto& s = S();
-    if (!s.db || session != s.session || s.batchDepth == 0) return;
-    if (--s.batchDepth > 0) return;
-    if (s.batchFailed) {
+    if (!s.db || session != s.session || s.batchDepth == 0) return false;
+    if (--s.batchDepth > 0) return !s.batchFailed && !s.writesStopped;
+    if (s.batchFailed || s.writesStopped) {
         s.batchFailed = false;
-        return;
+        s.onBatchFailure.clear();
+        return false;
     }
     if (sqlite3_exec(s.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        FG_LOG_ERROR("committing a batch failed: {}; none of its writes are kept", sqlite3_errmsg(s.db));
+        FG_LOG_ERROR("committing a batch failed: {}; none of its writes are kept", ErrorText(s.db));
         RollBack(s.db);
+        FailBatch();
+        s.batchFailed = false;
+        return false;
     }
+    s.onBatchFailure.clear();
+    return true;
 }
 
 }  // namespace fg

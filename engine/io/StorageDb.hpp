@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace fg {
@@ -59,7 +60,22 @@ public:
     static void ReportReadError(int rc, std::string_view what);
 
     static void BeginBatch();
-    static void EndBatch(uint64_t session);
+    /// Ends a batch; false when it (or the batch around it) failed and none of it was kept.
+    static bool EndBatch(uint64_t session);
+    static bool InBatch();
+    /// While a batch is open, `toMemory` is kept; when the batch fails, every kept one runs (after
+    /// writes were stopped), so the in-memory copy holds what the batch wrote. Dropped on commit.
+    static void OnBatchFailure(std::function<void()> toMemory);
+
+    /// From the first failed write (or read) of a session on, nothing more is written to the file:
+    /// the save keeps what it held at its last good commit, and the stores keep later values in
+    /// memory. Logged once with `why`.
+    static void StopWrites(std::string_view why);
+    static bool WritesStopped();
+    /// Why writes stopped; empty while they go to the file.
+    static const std::string& WhyStopped();
+    /// Local time as YYYYmmdd-HHMMSS, for the names that copies kept aside get.
+    static std::string TimeStamp();
 };
 
 }  // namespace fg

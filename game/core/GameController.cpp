@@ -33,6 +33,7 @@ constexpr LogTag kLogTag{"match"};
 
 namespace {
 constexpr const char* kLevelKey = "CurrentLevel";
+constexpr int kMaxLevel = 1'000'000;
 }  // namespace
 
 Ref<GameController> GameController::instance;
@@ -44,6 +45,10 @@ void GameController::Awake() {
         // A stored counter below 1 would read the reward and layout lists before their start.
         FG_LOG_ERROR("the stored level {} is below 1; level 1 is played", currentLevel);
         currentLevel = 1;
+    } else if (currentLevel > kMaxLevel) {
+        // Nobody plays this far; near the int limit the level strip's sums and the next win overflow.
+        FG_LOG_ERROR("the stored level {} is above {}; level {} is played", currentLevel, kMaxLevel, kMaxLevel);
+        currentLevel = kMaxLevel;
     }
     if (!configSO)
         if (SheetDataManager* sheet = SheetDataManager::Instance.Get()) configSO = sheet->gameConfig();
@@ -247,6 +252,7 @@ Task<void> GameController::FinishRoutine(MatchTicket match, bool won) {
     } else if (EnemyController* enemy = EnemyController::instance.Get()) {
         enemy->End();
     }
+    bool saved = false;
     {
         // The coins and the next level reach the save together, or neither does.
         StorageBatch batch;
@@ -258,9 +264,14 @@ Task<void> GameController::FinishRoutine(MatchTicket match, bool won) {
             ++currentLevel;
             Prefs::SetInt(kLevelKey, currentLevel);
         }
+        saved = batch.Commit() || !Storage::IsOpen();
     }
-    Log::Infof("match: level {} {}, {} coins", won ? currentLevel - 1 : currentLevel, won ? "won" : "lost",
-               coinEarn);
+    const int played = won ? currentLevel - 1 : currentLevel;
+    if (saved)
+        Log::Infof("match: level {} {}, {} coins", played, won ? "won" : "lost", coinEarn);
+    else
+        FG_LOG_ERROR("level {} {}, {} coins, not saved: progress is not being saved this session", played,
+                     won ? "won" : "lost", coinEarn);
     auto wait = Delay(1.0);
     co_await wait;
     if (!self || !match.IsCurrent()) co_return;

@@ -18,6 +18,8 @@ constexpr size_t kEconomySheet = 0;
 constexpr size_t kSkillSheet = 3;
 constexpr size_t kPriceColumn = 1;
 constexpr size_t kCoinRewardColumn = 5;
+// Far above any price or reward of the design, and small enough that ten of them fit in an int.
+constexpr int kMaxAmount = 100'000'000;
 constexpr size_t kFirstSkillRow = 2;
 constexpr size_t kSkillColumnStride = 5;
 
@@ -39,6 +41,12 @@ std::optional<std::vector<int>> ReadAmountColumn(const std::vector<RowData>& row
         if (*value < 0) {
             error = fmt::format("sheet 0 row {}: {} {} is negative", r, what, *value);
             return std::nullopt;
+        }
+        if (*value > kMaxAmount) {
+            // The result screen multiplies a reward and the wallet adds it up: past this they would
+            // overflow long before a player could spend them.
+            FG_LOG_WARNING("sheet 0 row {}: {} {} is above {}; {} is used", r, what, *value, kMaxAmount, kMaxAmount);
+            *value = kMaxAmount;
         }
         values.push_back(*value);
     }

@@ -8,6 +8,7 @@
 #include "engine/core/JsonInput.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/GameUtility.hpp"
+#include "framework/core/TypeAttack.hpp"
 
 namespace fg {
 
@@ -83,6 +84,12 @@ std::optional<SpawnerData> SheetCell::ParseEnemy(std::string_view text, std::str
             return std::nullopt;
         }
         values[i] = *number;
+    }
+    // The sheet counts units from 1: the message says the cell's own number, not the id it becomes.
+    if (values[0] < 1 || values[0] > kUnitKindCount) {
+        error = fmt::format("enemy cell \"{}\": unit {} is not one of the units 1..{}", JsonInput::ExcerptText(text),
+                            values[0], kUnitKindCount);
+        return std::nullopt;
     }
     SpawnerData spawner;
     spawner.id = values[0] - 1;

@@ -20,6 +20,9 @@ constexpr int kIntMin = std::numeric_limits<int>::min();
 // Far more skill records than the design data has skills; those past it are not read, so a damaged
 // list bounds the work of a load.
 constexpr size_t kMaxSkillRecords = 1000;
+// Far above the levels any skill of the design has, and far below where the skill screen's
+// "level + 1" and its cost lookups would overflow.
+constexpr int kMaxSkillLevel = 1000;
 
 // A missing key keeps the new-player value without a note: older saves simply lack it.
 template <class Int>
@@ -38,6 +41,27 @@ void ReadInt(const nlohmann::json& obj, const char* key, Int& field, int64_t min
     }
     repairs.push_back(fmt::format("{}{} {} is not a whole number in {}..{}", where, key,
                                   JsonInput::Excerpt(*it), min, max));
+}
+
+// A whole number outside what the game can use is held at the nearest end, so a balance or a
+// level keeps as much of itself as can be used; the note says so.
+void ClampInt(const nlohmann::json& obj, const char* key, int& field, int min, int max,
+              std::vector<std::string>& repairs, const char* where = "") {
+    auto it = obj.find(key);
+    if (it == obj.end() || !it->is_number_integer()) {
+        ReadInt(obj, key, field, min, max, repairs, where);
+        return;
+    }
+    const bool above = it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(max)
+                                                : it->get<int64_t>() > max;
+    const bool below = !it->is_number_unsigned() && it->get<int64_t>() < min;
+    if (!above && !below) {
+        field = static_cast<int>(it->get<int64_t>());
+        return;
+    }
+    field = above ? max : min;
+    repairs.push_back(fmt::format("{}{} {} is outside {}..{}; read as {}", where, key, JsonInput::Excerpt(*it), min,
+                                  max, field));
 }
 
 template <size_t N>
@@ -101,7 +125,7 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
     if (auto c = j.find("currency"); c != j.end()) {
         if (c->is_object()) {
             ReadInt(*c, "energy", u.currency.energy, kIntMin, kIntMax, repairs, "currency.");
-            ReadInt(*c, "coin", u.currency.coin, kIntMin, kIntMax, repairs, "currency.");
+            ClampInt(*c, "coin", u.currency.coin, 0, kIntMax, repairs, "currency.");
             ReadInt(*c, "gem", u.currency.gem, kIntMin, kIntMax, repairs, "currency.");
             ReadInt(*c, "limitEnergy", u.currency.limitEnergy, kIntMin, kIntMax, repairs, "currency.");
             ReadInt(*c, "soul", u.currency.soul, kIntMin, kIntMax, repairs, "currency.");
@@ -135,7 +159,8 @@ UserData UserData::FromSave(const nlohmann::json& j, std::vector<std::string>& r
                 bool named = e.is_object() && e.contains("name") && e["name"].is_string();
                 if (named) {
                     skill.name = e["name"].get<std::string>();
-                    ReadInt(e, "level", skill.level, 0, kIntMax, entryRepairs);
+                    ClampInt(e, "level", skill.level, 0, kMaxSkillLevel, repairs,
+                             fmt::format("skillSaveDatas[{}].", i).c_str());
                     ReadInt(e, "totalAds", skill.totalAds, 0, kIntMax, entryRepairs);
                 }
                 if (!named || !entryRepairs.empty()) {

@@ -519,6 +519,10 @@ PackReward::RewardList MergeController::Park(const PackReward::RewardList& rewar
     for (const auto& reward : rewards) {
         if (!reward) continue;
         if (reward->amount <= 0) continue;
+        if (reward->type != PackReward::RewardType::unit) {
+            FG_LOG_ERROR("a grant of {} coins is not a unit; not placed", reward->amount);
+            continue;
+        }
         if (!IsUnitLevel(reward->id) ||
             (reward->typeAttack != TypeAttack::normal && reward->typeAttack != TypeAttack::range)) {
             FG_LOG_ERROR("a unit grant of level {} kind {} is not a unit of the game; not granted",

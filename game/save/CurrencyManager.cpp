@@ -1,5 +1,10 @@
 #include "game/save/CurrencyManager.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/core/SceneInstance.hpp"
@@ -22,6 +27,15 @@ Currency& RecordCurrency() {
     return detached;
 }
 
+// An amount after a change, held in 0..the int limit: a balance at the limit must not wrap negative
+// on the next win, and no spending goes below nothing.
+int Saturated(int amount, int change, std::string_view what) {
+    const int64_t sum = static_cast<int64_t>(amount) + change;
+    const int64_t held = std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max());
+    if (held != sum) FG_LOG_WARNING("{} {} changed by {} is held at {}", what, amount, change, held);
+    return static_cast<int>(held);
+}
+
 }  // namespace
 
 void CurrencyManager::Awake() { ClaimSceneInstance(Instance, this); }
@@ -37,7 +51,7 @@ void CurrencyManager::SetCurrency(const Currency& value) { RecordCurrency() = va
 void CurrencyManager::ChangeCoinValue(int changeVl, bool isUpdate) {
     SaveManager* save = SaveManager::instance.Get();
     FG_FAIL_IF(!save, "no save manager, a coin change of {} is not made", changeVl);
-    save->userData.currency.coin += changeVl;
+    save->userData.currency.coin = Saturated(save->userData.currency.coin, changeVl, "coins");
     updateBuyButton.Raise();
     if (isUpdate) AnnounceChange(CurrencyType::coin, changeVl);
     save->userData.currency.Save();
@@ -50,14 +64,14 @@ void CurrencyManager::AnnounceChange(CurrencyType type, int changeValue) {
 void CurrencyManager::ChangeGemValue(int changeVl, const std::string& /*productId*/) {
     SaveManager* save = SaveManager::instance.Get();
     FG_FAIL_IF(!save, "no save manager, a gem change of {} is not made", changeVl);
-    save->userData.currency.gem += changeVl;
+    save->userData.currency.gem = Saturated(save->userData.currency.gem, changeVl, "gems");
     save->userData.currency.Save();
 }
 
 void CurrencyManager::ChangeSoulValue(int changeVl, const std::string& /*productId*/) {
     SaveManager* save = SaveManager::instance.Get();
     FG_FAIL_IF(!save, "no save manager, a soul change of {} is not made", changeVl);
-    save->userData.currency.soul += changeVl;
+    save->userData.currency.soul = Saturated(save->userData.currency.soul, changeVl, "souls");
     save->userData.currency.Save();
 }
 

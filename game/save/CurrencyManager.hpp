@@ -32,7 +32,7 @@ public:
     Currency& currency();
     void SetCurrency(const Currency& value);
 
-    /// Adds `changeVl` (no bound: a negative result is stored), refreshes the buy buttons, raises
+    /// Adds `changeVl`, the sum held in 0..the int limit (logged when it is), refreshes the buy buttons, raises
     /// onCurrencyChange when `isUpdate` is set, then saves the player record.
     void ChangeCoinValue(int changeVl, bool isUpdate);
     /// Tells the displays that `type` changed by `changeValue` (when anyone listens), without

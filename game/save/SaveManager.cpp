@@ -34,6 +34,9 @@ constexpr int kMaxNotes = 5;
 // Far more entries than the game ever stores in a list (the board has 15 tiles). Those past it are
 // not read, so a load's work stays bounded whatever the file holds; the whole text is kept aside.
 constexpr size_t kMaxEntries = 1000;
+// A waiting grant is a purchase's or a pack's units; the most any of them holds is a few. One
+// that claims more came from a damaged or edited save and would fill the board for nothing.
+constexpr int kMaxWaitingUnits = 20;
 
 class LoadNotes {
 public:
@@ -98,7 +101,25 @@ void SaveManager::Start() {
         AddMissingSkills();
     }
     listMergables = LoadMergeData();
+    waitingCoins = 0;
     storeRewards = LoadStoredReward();
+    if (waitingCoins > 0) PayWaitingCoins();
+}
+
+void SaveManager::PayWaitingCoins() {
+    const int coins = static_cast<int>(std::min<int64_t>(waitingCoins, std::numeric_limits<int>::max()));
+    waitingCoins = 0;
+    FG_LOG_WARNING("the waiting rewards held {} coins; they are paid", coins);
+    // The coins and the list without them reach the file together: neither paid twice nor lost.
+    StorageBatch batch;
+    if (CurrencyManager* wallet = CurrencyManager::Instance.Get()) {
+        wallet->ChangeCoinValue(coins, false);
+    } else {
+        const int64_t sum = static_cast<int64_t>(userData.currency.coin) + coins;
+        userData.currency.coin = static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+        SaveUserData();
+    }
+    SaveStoredList();
 }
 
 void SaveManager::OnDestroy() {
@@ -141,7 +162,12 @@ UserData SaveManager::LoadUserData() {
     std::vector<std::string> repairs;
     UserData data = UserData::FromSave(*value, repairs);
     LoadNotes notes(kUserDataKey);
-    for (const std::string& r : repairs) notes.Add(": {}; the new-player value is used", r);
+    for (const std::string& r : repairs) {
+        if (r.find("; read as ") != std::string::npos)
+            notes.Add(": {}", r);
+        else
+            notes.Add(": {}; the new-player value is used", r);
+    }
     if (notes.Finish()) KeepAside(kUserDataKey, *text, "had entries that were repaired");
     return data;
 }
@@ -202,13 +228,25 @@ PackReward::RewardList SaveManager::LoadStoredReward() {
     LoadNotes notes(kStoreRewardsKey);
     for (size_t i = 0, n = EntriesToRead(*value, notes); i < n; ++i) {
         const nlohmann::json& e = (*value)[i];
-        bool ok = e.is_object() && IsIntIn(e, "type", 0, 1) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max()) &&
+        if (e.is_object() && IsIntIn(e, "type", 0, 0) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max())) {
+            // Coins wait for no tile: they are paid when the list is read (see Start).
+            waitingCoins += e["amount"].get<int64_t>();
+            notes.Add("[{}] {} is coins, not a unit grant; paid as coins", i, JsonInput::Excerpt(e));
+            continue;
+        }
+        bool ok = e.is_object() && IsIntIn(e, "type", 1, 1) && IsIntIn(e, "amount", 0, std::numeric_limits<int>::max()) &&
                   IsIntIn(e, "id", 0, kMaxUnitLevel) && IsIntIn(e, "typeAttack", 0, 1);
         if (!ok) {
             notes.Add("[{}] {} is not a unit grant; dropped", i, JsonInput::Excerpt(e));
             continue;
         }
-        list.push_back(std::make_shared<PackReward::Reward>(e.get<PackReward::Reward>()));
+        auto reward = std::make_shared<PackReward::Reward>(e.get<PackReward::Reward>());
+        if (reward->amount > kMaxWaitingUnits) {
+            notes.Add("[{}] {} grants more units than the game ever grants at once; {} are kept", i,
+                      JsonInput::Excerpt(e), kMaxWaitingUnits);
+            reward->amount = kMaxWaitingUnits;
+        }
+        list.push_back(std::move(reward));
     }
     if (notes.Finish()) KeepAside(kStoreRewardsKey, *text, "had entries that were dropped");
     return list;

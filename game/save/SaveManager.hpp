@@ -14,6 +14,7 @@
 // The level payment and the level counter go together the same way:
 //                       { StorageBatch b; wallet->ChangeCoinValue(coins, false);
 //                         Prefs::SetInt("CurrentLevel", level + 1); }
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,8 @@ public:
     UserData LoadUserData();
     /// The board under "MergeData"; on first launch the default board, saved at once.
     std::vector<MergableData> LoadMergeData();
-    /// The list under "StoreRewards", or an empty one.
+    /// The unit grants under "StoreRewards", or an empty list. A coin entry among them is counted
+    /// for Start to pay as coins; a grant of more units than the game ever grants is cut down.
     PackReward::RewardList LoadStoredReward();
     bool IsInit() const { return isInit; }
     /// Flies coins of `type` in to the coin display: a reward paid here or elsewhere (the shop).
@@ -96,6 +98,10 @@ private:
     /// Copies an unreadable value aside under "<key>.corrupt-<time>"; false when that failed.
     static bool KeepAside(std::string_view key, const std::string& text, std::string_view why);
     void AddMissingSkills();
+    /// Pays the coins that LoadStoredReward found among the waiting rewards.
+    void PayWaitingCoins();
+    /// Coins found among the waiting rewards by the last LoadStoredReward, not yet paid.
+    int64_t waitingCoins = 0;
 };
 
 }  // namespace fg

@@ -123,12 +123,13 @@ int SheetDataManager::GetPrice(int index) const {
     return config->prices[static_cast<size_t>(index)];
 }
 
-Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, double timeoutSeconds) {
+Task<std::optional<std::string>> SheetDataManager::GetData(std::string url, double timeoutSeconds,
+                                                           double stallSeconds) {
     if (!IsAllowedAddress(url)) {
         FG_LOG_ERROR("\"{}\" is not an https:// address; the built-in design data is used", url);
         co_return std::nullopt;
     }
-    std::shared_ptr<HttpRequest> request = HttpRequest::Start(url, timeoutSeconds);
+    std::shared_ptr<HttpRequest> request = HttpRequest::Start(url, timeoutSeconds, 8 * 1024 * 1024, stallSeconds);
     while (!request->Poll()) co_await NextFrame();
     const HttpResponse& response = request->Response();
     if (!response.ok) {
@@ -172,7 +173,7 @@ Task<void> SheetDataManager::SetUp() {
     co_await Delay(0.5);
     co_await NextFrame();
     Log::Info("fetch data");
-    Task<std::optional<std::string>> fetch = GetData(source ? source->urlLevelDatas : std::string(), timeoutSeconds);
+    Task<std::optional<std::string>> fetch = GetData(source ? source->urlLevelDatas : std::string(), timeoutSeconds, stallSeconds);
     Log::Info("await");
     std::optional<std::string> body = co_await std::move(fetch);
     if (body) {

@@ -38,6 +38,8 @@ public:
     bool isReady = false;
     /// Seconds the whole fetch may take before the built-in data is used.
     double timeoutSeconds = 400;
+    /// A server that has sent nothing for this long is given up on before the limit above.
+    double stallSeconds = 15;
     float counter = 0;
     int frames = 0;
     float fps = 0;
@@ -61,7 +63,7 @@ public:
     /// GET `url` within `timeoutSeconds`; the body, or none (the reason logged) for a failed
     /// request, a non-success status or an address that is not https:// (file:// and http:// to
     /// this machine are taken too, for tests and local tools).
-    static Task<std::optional<std::string>> GetData(std::string url, double timeoutSeconds);
+    static Task<std::optional<std::string>> GetData(std::string url, double timeoutSeconds, double stallSeconds = 15);
     /// The body read as an array of sheets; none (the reason logged) when it is not one.
     static std::optional<std::vector<GSheetData>> ParseSheets(const std::string& body);
     /// Applies `dataLevel` to the assets, each of the three steps on its own.

@@ -216,6 +216,9 @@ void HomePanel::Buy(TypeAttack type, bool tutButton) {
         Forget(OnBuyMeleeTut());
     else
         Forget(OnBuy(type, 1));
+    // The purchase stands for this session; the save keeps what it held before it, whole.
+    if (!batch.Commit() && Storage::IsOpen())
+        FG_LOG_ERROR("the purchase for {} coins was not saved; progress is not being saved this session", price);
 }
 
 Task<void> HomePanel::OnBuy(TypeAttack type, int multi) {

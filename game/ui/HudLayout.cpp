@@ -9,6 +9,7 @@
 #include "game/ui/CoinFly.hpp"
 #include "game/ui/CurrencyElement.hpp"
 #include "game/ui/FlyItem.hpp"
+#include "game/ui/SaveNotice.hpp"
 #include "game/ui/ScreenWidgets.hpp"
 
 namespace fg {
@@ -17,6 +18,7 @@ namespace {
 constexpr int kCoinOrder = 35;
 constexpr int kFlyOrder = 40;
 constexpr int kCoverOrder = 50;
+constexpr int kNoticeOrder = 60;
 }  // namespace
 
 HudLayout::Hud HudLayout::Build() {
@@ -61,6 +63,16 @@ HudLayout::Hud HudLayout::Build() {
     cover->color = Color{0.05f, 0.04f, 0.1f, 0.82f};
     hud.loadingCover = &cover->gameObject();
     ui::Label("Text", hud.loadingCover, {540, 960}, {800, 120}, "Loading...", 72);
+
+    GameObject* noticeCanvas = ui::Canvas("SaveNoticeCanvas", kNoticeOrder);
+    UIImage* band = ui::Image("SaveNotice", noticeCanvas, {540, 40}, {1080, 80}, "");
+    band->color = Color{0.45f, 0.05f, 0.05f, 0.85f};
+    band->raycastTarget = false;
+    UILabel* line = ui::Label("Text", &band->gameObject(), {540, 40}, {1040, 70}, SaveNotice::kText, 44);
+    line->color = Color{1, 1, 1, 1};
+    hud.saveNotice = &band->gameObject();
+    band->gameObject().SetActive(false);
+    noticeCanvas->AddComponent<SaveNotice>()->line = hud.saveNotice;
     return hud;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The home scene's heads-up layer: the coin panel with the coin display at the top left, the
-// flying coin icons above everything but the loading cover, and the loading cover itself.
+// flying coin icons above everything but the loading cover, the loading cover itself, and above
+// all the line saying that progress is not being saved.
 namespace fg {
 
 class CoinFly;
@@ -17,8 +18,10 @@ public:
         CurrencyElement* coinDisplay = nullptr;
         CoinFly* coinFly = nullptr;
         GameObject* loadingCover = nullptr;
+        /// The "progress is not being saved" line, hidden while the save takes writes.
+        GameObject* saveNotice = nullptr;
     };
-    /// Builds the three canvases of the layer; the cover starts shown.
+    /// Builds the four canvases of the layer; the cover starts shown, the save line hidden.
     static Hud Build();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Task.hpp"
+#include "engine/io/DataDir.hpp"
 
 namespace fg {
 namespace {
@@ -117,6 +118,11 @@ void SimulatedAnalytics::SetUserProperty(const std::string& key, const std::stri
 }
 
 bool SimulatedAnalytics::OpenFile(const std::filesystem::path& path, uintmax_t maxBytes) {
+    // Opening a named pipe would wait for a reader for ever, before the first frame.
+    if (std::optional<std::string> why = NotAFileToWrite(path)) {
+        FG_LOG_WARNING("{} is not used ({}); events stay in memory only", path.string(), *why);
+        return false;
+    }
     file.open(path, std::ios::app);
     FG_WARN_IF_RETURN(!file, false, "cannot open {}; events stay in memory only", path.string());
     filePath = path;

@@ -42,6 +42,21 @@ for row in "${bad_flags[@]}"; do
         fail "'$args': CLI11's own wording reached the user: $out"
     [ ! -e "$data/save.db" ] || fail "'$args': a usage error opened the save"
 done
+# An empty value ("--data-dir ''", a script's unset variable) is a usage error for every flag that
+# takes one: an empty data folder would otherwise mean the player's real one.
+for flag in --frames --data-dir --seed --log-level --sheet-url --remote-config --screenshot \
+    --pointer-script --open-screen; do
+    data=$(mktemp -d -p "$work")
+    base=(--data-dir "$data")
+    [ "$flag" = --data-dir ] && base=()
+    # Should the check fail, the default folder is a scratch one, not this account's real save.
+    [ "$flag" = --frames ] || base+=(--frames 1)
+    out=$(XDG_DATA_HOME="$data" timeout 30 "$bin" --headless "${base[@]}" "$flag" "" 2>&1)
+    rc=$?
+    [ "$rc" = 2 ] || { fail "'$flag \'\'': exit $rc, not 2: $out"; continue; }
+    grep -q -F -- "$flag: expected a value, got an empty one" <<< "$out" || fail "'$flag \'\'': $out"
+    [ -z "$(ls -A "$data")" ] || fail "'$flag \'\'': a usage error touched the data folder"
+done
 out=$("$bin" --help 2>&1)
 [ $? = 0 ] && grep -q -F -- "--frames N" <<< "$out" || fail "--help: not exit 0 with the flags: $out"
 
@@ -52,6 +67,7 @@ bad_scripts=(
     "600 press 160 1250|line 1"
     "600 up 2000 1250|line 1"
     "600 up 160 1250 extra|line 1"
+    "610 down 160 1250\n600 up 160 1250|line 2: frame 600 comes after frame 610"
 )
 for row in "${bad_scripts[@]}"; do
     script="$work/bad.pointer"
@@ -65,6 +81,30 @@ for row in "${bad_scripts[@]}"; do
 done
 out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$work" --pointer-script "$work/none.pointer" 2>&1)
 [ $? = 2 ] && grep -q -F "cannot read" <<< "$out" || fail "a missing pointer script: $out"
+out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$work" --pointer-script "$work" 2>&1)
+[ $? = 2 ] && grep -q -F "it is a folder, not a file" <<< "$out" || fail "a folder as pointer script: $out"
+mkfifo "$work/pipe.pointer"
+out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$work" --pointer-script "$work/pipe.pointer" 2>&1)
+[ $? = 2 ] && grep -q -F "named pipe" <<< "$out" || fail "a named pipe as pointer script: $out"
+
+# A named pipe in the place of the log or the analytics file: opening one would wait for a
+# reader for ever. The run goes on without that file and says so.
+for name in fangsgears.log analytics.jsonl; do
+    data=$(mktemp -d -p "$work")
+    mkfifo "$data/$name"
+    out=$(timeout 30 "$bin" --headless --frames 5 --data-dir "$data" 2>&1)
+    rc=$?
+    [ "$rc" = 0 ] || fail "a named pipe as $name: exit $rc: $out"
+    grep -q -F "$data/$name" <<< "$out" || fail "a named pipe as $name: no word of it: $out"
+    [ -s "$data/save.db" ] || fail "a named pipe as $name: the save was not opened"
+done
+
+# A data folder that is a link to nothing says so, rather than "File exists".
+ln -s "$work/gone" "$work/dangling"
+out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$work/dangling" 2>&1)
+rc=$?
+[ "$rc" = 1 ] || fail "a dangling link as data folder: exit $rc, not 1"
+grep -q -F "is a link to $work/gone, which does not exist" <<< "$out" || fail "a dangling link as data folder: $out"
 
 # A data folder that cannot be made (a file is in the way) stops the run with a message.
 touch "$work/a-file"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Check.hpp"
@@ -24,6 +25,20 @@ bool Readable(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     return in.good();
+}
+
+// Why `path` is no font file we can draw with; nothing when it is one. SDL_ttf opens anything
+// and then draws no text at all, so the file's first bytes are looked at here.
+std::optional<std::string> NotAFont(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::string("it is not a readable file");
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head)) return std::string("it cannot be read or is too short");
+    const std::string tag(head, sizeof head);
+    for (const char* font : {"\x00\x01\x00\x00", "true", "OTTO", "ttcf", "typ1"})
+        if (tag == std::string(font, 4)) return std::nullopt;
+    return std::string("it is not a TrueType or OpenType font");
 }
 
 /// The first file called `name` under `root`: the usual Debian folder first, then a walk.
@@ -72,11 +87,11 @@ std::string FontLookup::Find(bool bold) {
 std::string FontLookup::Find(bool bold, const std::string& overridePath,
                              const std::vector<std::string>& roots) {
     if (!overridePath.empty()) {
-        if (Readable(overridePath)) return overridePath;
-        FG_LOG_ERROR(
-            "the font '{}' set by the font setting or {} cannot be read; looking for DejaVu Sans "
-            "instead",
-            overridePath, kEnvVar);
+        std::optional<std::string> why = NotAFont(overridePath);
+        if (!why) return overridePath;
+        FG_LOG_WARNING("the font '{}' set by the font setting or {} cannot be used ({}); using DejaVu Sans "
+                       "instead",
+                       overridePath, kEnvVar, *why);
     }
     const std::string first = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     const std::string second = bold ? "DejaVuSans.ttf" : "DejaVuSans-Bold.ttf";

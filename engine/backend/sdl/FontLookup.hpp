@@ -18,8 +18,8 @@ public:
     /// The setting, else FG_FONT, else empty.
     static std::string Override();
 
-    /// The font to draw with: the override when it is a readable file (an unreadable one is
-    /// logged and skipped), else DejaVuSans-Bold.ttf (`bold`) or DejaVuSans.ttf, each falling
+    /// The font to draw with: the override when it is a readable TrueType or OpenType file (any
+    /// other is skipped with a warning), else DejaVuSans-Bold.ttf (`bold`) or DejaVuSans.ttf, each falling
     /// back to the other, under the system font folders. Empty, with an error logged, when
     /// nothing is found; text is then not drawn.
     static std::string Find(bool bold = true);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -76,6 +81,60 @@ TEST(EnsureDirTest, AFileInTheWayIsAnErrorAndStaysUntouched) {
     EXPECT_FALSE(EnsureDir(dir / "file" / "below"));
     EXPECT_EQ(cap.Count(LogLevel::Error, (dir / "file").string()), 2);
     EXPECT_EQ(iotest::ReadBytes(dir / "file"), "keep");
+}
+
+}  // namespace
+}  // namespace fg
+
+namespace fg {
+namespace {
+
+// One game owns a data folder: the second owner is told in words, and a killed owner leaves
+// the folder free (the system drops its lock).
+TEST(DataDirLockTest, ASecondOwnerIsToldAndAKilledOwnerLeavesTheFolderFree) {
+    test::TempDir dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (LockDataDir(dir.Path())) _exit(2);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    char byte = 0;
+    const bool childReady = read(ready[0], &byte, 1) == 1;
+    std::optional<std::string> taken = LockDataDir(dir.Path());
+    // The owner dies however this test goes on.
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(childReady);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_NE(taken->find("is in use by another copy of the game"), std::string::npos) << *taken;
+    EXPECT_NE(taken->find(dir.Path().string()), std::string::npos) << *taken;
+    EXPECT_EQ(LockDataDir(dir.Path()), std::nullopt);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(DataDirLockTest, ALockFileThatIsNoFileIsNamed) {
+    test::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fangsgears.lock").c_str(), 0600), 0);
+    std::optional<std::string> why = LockDataDir(dir.Path());
+    ASSERT_TRUE(why.has_value());
+    EXPECT_NE(why->find("named pipe"), std::string::npos) << *why;
+}
+
+// Creating a link whose target is gone fails with "File exists"; the message names the link.
+TEST(DataDirTest, ADanglingLinkAsTheFolderIsNamed) {
+    test::TempDir dir;
+    std::filesystem::create_symlink(dir / "gone", dir / "link");
+    LogCapture cap;
+    EXPECT_FALSE(EnsureDir(dir / "link"));
+    EXPECT_EQ(cap.Count(LogLevel::Error, "which does not exist"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
 }  // namespace

@@ -161,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
         HttpCase{"RedirectToFileRefused", "/redirect-file", 5, 1024, false, 302, "", "unsupported address"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A server that accepts and then sends nothing is given up on long before the whole limit.
+TEST_F(HttpRequestTest, AStalledServerIsGivenUpOnAfterTheStallLimit) {
+    auto request = HttpRequest::Start(Url("/slow"), 30, 1024, 1);
+    ASSERT_TRUE(PollUntilDone(*request));
+    EXPECT_FALSE(request->Response().ok);
+    EXPECT_NE(request->Response().error.find("the server sent nothing for 1 s"), std::string::npos)
+        << request->Response().error;
+}
+
 TEST_F(HttpRequestTest, ABodyExactlyAtTheCapArrivesWhole) {
     auto request = HttpRequest::Start(Url("/big"), 5, 10000);
     ASSERT_TRUE(PollUntilDone(*request));

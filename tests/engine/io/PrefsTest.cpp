@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -66,6 +68,41 @@ TEST_P(PrefsTest, AValueOfAnotherTypeReadsAsTheDefaultWithAWarning) {
     EXPECT_EQ(cap.Count(LogLevel::Warning, "\"s\" is stored as string"), 1);
     // The stored value is untouched by the failed reads.
     EXPECT_EQ(Prefs::GetInt("i"), 3);
+}
+
+// A row of the right type word holding something else (a hand edit, another program): the
+// warning says what was found, and the row is copied aside before the game's next write
+// replaces it.
+TEST(PrefsFileTest, AValueOfTheWrongTypeIsKeptAsideAndNamed) {
+    test::TempDir dir;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    ASSERT_EQ(sqlite3_exec(Storage::Connection(),
+                           "INSERT INTO prefs(key, type, value) VALUES('CurrentLevel', 'int', 'twelve'),"
+                           "('Big', 'int', 4294967297), ('Low', 'int', -2147483649)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    LogCapture cap;
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel", 1), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "\"CurrentLevel\" is stored as int holding text, not int"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "kept as \"CurrentLevel.wrong-type-"), 1);
+    // 2^32 + 1 read as 1 once; beyond an int is held at its end.
+    EXPECT_EQ(Prefs::GetInt("Big"), 2147483647);
+    EXPECT_EQ(Prefs::GetInt("Low"), -2147483647 - 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "beyond an int"), 2);
+    Prefs::SetInt("CurrentLevel", 3);
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 3);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(Storage::Connection(),
+                                 "SELECT value FROM prefs WHERE key LIKE 'CurrentLevel.wrong-type-%'", -1, &st,
+                                 nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "twelve");
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    Storage::Close();
 }
 
 TEST_P(PrefsTest, ASetReplacesAValueOfAnyType) {

@@ -13,6 +13,7 @@
 #include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
 #include "tests/engine/io/FileBytes.hpp"
+#include "tests/testkit/RefusingStorage.hpp"
 #include "tests/testkit/TempDir.hpp"
 
 namespace fg {
@@ -425,21 +426,32 @@ TEST_F(StorageBatchTest, TheOutermostBatchCommitsEverythingAtItsEnd) {
     EXPECT_EQ(CommittedRows(), 2);
 }
 
-TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatch) {
+// After a failed batch the file keeps its last good commit and nothing more is written to it this
+// session: a later write of one value would save half of the failed change. The session reads
+// back what it wrote, from memory.
+TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatchAndStopsWritesForTheSession) {
+    Prefs::SetInt("before", 1);
     // The database may not grow: the small pref fits in the existing page, the big value does not.
     ASSERT_EQ(sqlite3_exec(Storage::Connection(), "PRAGMA max_page_count = 3", nullptr, nullptr, nullptr),
               SQLITE_OK);
     LogCapture cap;
+    EXPECT_TRUE(Storage::NotSavingReason().empty());
+    bool committed = true;
     {
         StorageBatch batch;
         Prefs::SetInt("coins", 500);
         EXPECT_FALSE(SaveFile::Save("board", std::string(200000, 'x')));
         Prefs::SetInt("level", 4);  // must not land on its own either
+        committed = batch.Commit();
     }
-    EXPECT_EQ(CommittedRows(), 0);
-    EXPECT_FALSE(Prefs::HasKey("coins"));
-    EXPECT_FALSE(Prefs::HasKey("level"));
-    EXPECT_EQ(cap.Count(LogLevel::Error, "rolled back"), 2);
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(CommittedRows(), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "rolled back"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "progress is not being saved"), 1);
+    EXPECT_FALSE(Storage::NotSavingReason().empty());
+    EXPECT_EQ(Prefs::GetInt("coins"), 500);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+    EXPECT_EQ(SaveFile::LoadText("board")->size(), 200002u);
 
     ASSERT_EQ(
         sqlite3_exec(Storage::Connection(), "PRAGMA max_page_count = 1000000", nullptr, nullptr, nullptr),
@@ -447,9 +459,21 @@ TEST_F(StorageBatchTest, AFailedWriteRollsBackTheWholeBatch) {
     {
         StorageBatch batch;
         Prefs::SetInt("coins", 7);
+        EXPECT_FALSE(batch.Commit());
     }
+    Prefs::SetInt("before", 2);
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    EXPECT_EQ(Prefs::GetInt("before"), 2);
     EXPECT_EQ(CommittedRows(), 1);
+
+    // The next start reads the last good commit and writes again.
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("before"), 1);
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_FALSE(SaveFile::KeyExists("board"));
+    Prefs::SetInt("coins", 8);
+    EXPECT_EQ(CommittedRows(), 2);
 }
 
 TEST_F(StorageBatchTest, ClosingInsideABatchKeepsNoneOfIt) {
@@ -528,13 +552,98 @@ TEST_F(StorageTest, AFailedReadStopsWritesSoDefaultsNeverOverwriteTheSave) {
         sqlite3_limit(Storage::Connection(), SQLITE_LIMIT_LENGTH, oldLimit);  // writes would work again
         EXPECT_FALSE(SaveFile::SaveText("MergeData", "default board"));
         Prefs::SetInt("CurrentLevel", 1);
-        EXPECT_EQ(cap.Count(LogLevel::Error, "nothing is written over it"), 2);
+        EXPECT_EQ(cap.Count(LogLevel::Warning, "kept in memory only"), 2);
+        EXPECT_EQ(SaveFile::LoadText("MergeData"), "default board");  // this session's value
     }
     Storage::Close();
     ASSERT_TRUE(Storage::Open(dir.Path()));
     EXPECT_EQ(SaveFile::LoadText("MergeData"), "real board");
     EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
     EXPECT_TRUE(SaveFile::SaveText("MergeData", "next run writes again"));
+}
+
+// A save that exists and can be read is the player's progress even when it cannot be written:
+// it is read as it is, nothing is written over it, and the reason is there to be shown.
+TEST_F(StorageTest, ASaveThatCannotBeWrittenIsStillRead) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("CurrentLevel", 7);
+    ASSERT_TRUE(SaveFile::SaveText("MergeData", "the board"));
+    Storage::Close();
+    const std::string before = ReadBytes(DbPath());
+    std::filesystem::create_directories(dir / "save.db-shm" / "inside");
+
+    LogCapture cap;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
+    EXPECT_EQ(SaveFile::LoadText("MergeData"), "the board");
+    EXPECT_FALSE(Storage::Saving());
+    EXPECT_NE(Storage::NotSavingReason().find("save.db-shm: it is a folder, not a file"), std::string::npos)
+        << Storage::NotSavingReason();
+    EXPECT_EQ(cap.Count(LogLevel::Error, "save.db-shm: it is a folder"), 2);  // the open and the stop
+
+    // The session goes on in memory; the file is not touched.
+    Prefs::SetInt("CurrentLevel", 8);
+    EXPECT_FALSE(SaveFile::SaveText("MergeData", "a new board"));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 8);
+    EXPECT_EQ(SaveFile::LoadText("MergeData"), "a new board");
+    Storage::Close();
+    EXPECT_EQ(ReadBytes(DbPath()), before);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "save.db-shm" / "inside"));
+
+    std::filesystem::remove_all(dir / "save.db-shm");
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_TRUE(Storage::Saving());
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 7);
+}
+
+// A disk that refuses every write from the start (full): the save opens and reads, the first write
+// stops saving for the session and the log says why in the system's words.
+TEST_F(StorageTest, ADiskThatRefusesWritesAtStartStillShowsTheSave) {
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("CurrentLevel", 4);
+    Storage::Close();
+    test::RefusingStorage disk;
+    disk.Refuse(true);
+    LogCapture cap;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 4);
+    Prefs::SetInt("CurrentLevel", 5);
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 5);
+    EXPECT_FALSE(Storage::Saving());
+    EXPECT_NE(Storage::NotSavingReason().find("disk is full"), std::string::npos) << Storage::NotSavingReason();
+    EXPECT_GT(disk.refused, 0);
+    Storage::Close();
+    disk.Refuse(false);
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 4);
+}
+
+// The disk refuses for a while in the middle of a session, then takes writes again: the failed
+// batch and everything after it stay out of the file, so no later write saves half of a change.
+TEST_F(StorageTest, AWriteRefusedOnCueKeepsTheSaveAtItsLastGoodCommit) {
+    test::RefusingStorage disk;
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    Prefs::SetInt("coins", 750);
+    ASSERT_TRUE(SaveFile::SaveText("board", "two units"));
+    disk.Refuse(true);
+    {
+        StorageBatch purchase;
+        Prefs::SetInt("coins", 635);
+        SaveFile::SaveText("board", "three units");
+        EXPECT_FALSE(purchase.Commit());
+    }
+    disk.Refuse(false);
+    {
+        StorageBatch win;
+        Prefs::SetInt("coins", 710);
+        EXPECT_FALSE(win.Commit());
+    }
+    EXPECT_EQ(Prefs::GetInt("coins"), 710);
+    EXPECT_EQ(SaveFile::LoadText("board"), "three units");
+    Storage::Close();
+    ASSERT_TRUE(Storage::Open(dir.Path()));
+    EXPECT_EQ(Prefs::GetInt("coins"), 750);
+    EXPECT_EQ(SaveFile::LoadText("board"), "two units");
 }
 
 }  // namespace

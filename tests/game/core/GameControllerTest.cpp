@@ -1,12 +1,14 @@
 // The match controller in the real home scene: what a win or a loss pays and stores, the set-up's
 // gates, and the waits that come back after the player moved on.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/io/Prefs.hpp"
 #include "engine/io/SaveFile.hpp"
+#include "engine/io/Storage.hpp"
 #include "game/battle/EnemyController.hpp"
 #include "game/battle/PlayerController.hpp"
 #include "game/core/TutBuyMonster.hpp"
@@ -86,15 +88,39 @@ TEST(GameControllerTest, OutcomeTable) {
     }
 }
 
-TEST(GameControllerTest, AStoredLevelBelowOneIsPlayedAsLevelOne) {
-    GameWorld w;
-    GameWorld::SkipTutorials();
-    ASSERT_TRUE(w.ReachHome());
-    Prefs::SetInt("CurrentLevel", 0);
-    w.Relaunch();
-    ASSERT_TRUE(w.ReachHome());
-    EXPECT_EQ(w.Game()->currentLevel, 1);
-    EXPECT_TRUE(w.harness->log.Contains("the stored level 0 is below 1"));
+// A stored level outside what the game plays is held at the nearest end: below 1 the reward and
+// layout lists would be read before their start, near the int limit the level strip's sums and the
+// next win overflow (2^31 read as the lowest int, 2^32 + 1 as 1).
+TEST(GameControllerTest, AStoredLevelOutsideThePlayedRangeIsHeldAtItsEnd) {
+    struct Case {
+        long long stored;
+        int played;
+        const char* log;
+    };
+    for (const Case& c : {Case{0, 1, "the stored level 0 is below 1"},
+                          Case{2147483647, 1000000, "the stored level 2147483647 is above 1000000"},
+                          Case{2147483648LL, 1000000, "is above 1000000"},
+                          Case{4294967297LL, 1000000, "is above 1000000"}}) {
+        SCOPED_TRACE(c.stored);
+        GameWorld w;
+        GameWorld::SkipTutorials();
+        ASSERT_TRUE(w.ReachHome());
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(Storage::Connection(),
+                                     "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('CurrentLevel', 'int', ?1)",
+                                     -1, &st, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_int64(st, 1, c.stored);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_finalize(st);
+        w.Relaunch();
+        ASSERT_TRUE(w.ReachHome());
+        EXPECT_EQ(w.Game()->currentLevel, c.played);
+        EXPECT_TRUE(w.harness->log.Contains(c.log));
+        w.Game()->Win();
+        w.harness->Step(90);
+        EXPECT_EQ(w.Game()->currentLevel, c.played + 1);
+    }
 }
 
 // Each of the set-up's three waits holds the cover up and the board off by itself.

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/SaveFile.hpp"
 #include "engine/io/Storage.hpp"
 #include "game/battle/BattleSceneSetup.hpp"
 #include "game/save/CurrencyManager.hpp"
@@ -30,7 +31,9 @@ constexpr int kKills = 30;
 constexpr uint32_t kSeed = 20270101;
 // The first launch's board: two level-0 units that nobody paid for.
 constexpr int kFreeWeight = 2;
-constexpr int kStartCoins = 750;
+// Enough for every purchase of the longest session: coins never go below 0, so a balance that ran
+// out would stop counting what was paid.
+constexpr int kStartCoins = 1'000'000;
 
 // One launch of the home scene on the database in `dir`.
 struct Launch {
@@ -42,6 +45,10 @@ struct Launch {
         save = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         wallet = GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>();
         harness->Step();
+        if (!SaveFile::KeyExists("UserData")) {
+            save->userData.currency.coin = kStartCoins;
+            save->SaveUserData();
+        }
         auto* gc = GameObject::Create("GameController")->AddComponent<GameController>();
         board = BoardSceneSetup::Build();
         gc->mergeController = board;

@@ -18,19 +18,24 @@ TEST(CurrencyManagerTest, ChangeCoinValueRefreshesRaisesWhenAskedAndSaves) {
         const char* name;
         int change;
         bool isUpdate;
+        int start;
         bool subscribed;
         int coins;
         std::vector<int> events;
     };
     const Case cases[] = {
-        {"zero with the event still raises and saves", 0, true, true, 750, {0}},
-        {"a spend below zero is stored as it is", -900, true, true, -150, {-900}},
-        {"a level payment raises no event", 70, false, true, 820, {}},
-        {"no subscriber is fine", 35, true, false, 785, {}},
+        {"zero with the event still raises and saves", 0, true, 750, true, 750, {0}},
+        {"a spend below zero is held at zero", -900, true, 750, true, 0, {-900}},
+        {"a level payment raises no event", 70, false, 750, true, 820, {}},
+        {"no subscriber is fine", 35, true, 750, false, 785, {}},
+        // A balance at the limit wrapped negative on the next win.
+        {"a win at the int limit stays at the limit", 75, false, 2147483647, true, 2147483647, {}},
+        {"a win near the limit fills up to it", 75, false, 2147483600, true, 2147483647, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataWorld world;
+        world.save->userData.currency.coin = c.start;
         int refreshes = 0;
         auto refresh = world.wallet->updateBuyButton.Connect([&] { ++refreshes; });
         std::vector<int> events;

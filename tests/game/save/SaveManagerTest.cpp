@@ -43,7 +43,7 @@ TEST(SaveManagerTest, FirstLaunchStartsWith750CoinsAndTheDefaultBoardOnly) {
 TEST(SaveManagerTest, ProgressComesBackWholeAtTheNextLaunch) {
     DataWorld world;
     UserData& user = world.save->userData;
-    user.currency.coin = -40;
+    user.currency.coin = 40;
     user.currency.gem = 3;
     user.meleePriceIndex = 7;
     user.rangePriceIndex = 5;
@@ -293,6 +293,46 @@ TEST(SaveManagerTest, BadEntriesOfAReadableSaveAreDroppedAndMissingSkillsAdded) 
     // Nothing of the player's is lost: the stored texts are kept beside the repaired values.
     EXPECT_TRUE(SaveFile::KeyExists("UserData.corrupt-20240301-100000"));
     EXPECT_TRUE(SaveFile::KeyExists("MergeData.corrupt-20240301-100000"));
+}
+
+// Numbers the game cannot use are held at the nearest end it can, and logged: a balance at the
+// limit wrapped negative on the next win, a skill level near it overflowed the skill screen. A
+// waiting reward of coins is paid as coins (it once filled the board with monsters), and a unit
+// grant of two billion units gives no more than a grant ever holds.
+TEST(SaveManagerTest, NumbersBeyondWhatTheGameUsesAreHeldAndWaitingCoinsArePaid) {
+    struct Case {
+        const char* what;
+        nlohmann::json coin;
+        nlohmann::json skillLevel;
+        int coins;
+        int level;
+    };
+    const Case cases[] = {
+        {"past the int limit", 2147483648u, 4294967297u, 2147483647, 1000},
+        {"below zero", -5, -1, 1000, 0},
+        {"in range", 40, 3, 1040, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataWorld world(false);
+        SaveFile::Save("UserData", {{"currency", {{"coin", c.coin}}},
+                                    {"skillSaveDatas", {{{"name", "FREEZING FIELD"}, {"level", c.skillLevel}, {"totalAds", 0}}}}});
+        SaveFile::Save("StoreRewards",
+                       nlohmann::json::array({{{"type", 0}, {"amount", 1000}, {"id", 0}, {"typeAttack", 0}},
+                                              {{"type", 1}, {"amount", 2147483647}, {"id", 1}, {"typeAttack", 1}}}));
+        world.Launch();
+        const UserData& u = world.save->userData;
+        EXPECT_EQ(u.currency.coin, c.coins);
+        ASSERT_FALSE(u.skillSaveDatas.empty());
+        EXPECT_EQ(u.skillSaveDatas[0].level, c.level);
+        ASSERT_EQ(world.save->storeRewards.size(), 1u);
+        EXPECT_EQ(world.save->storeRewards[0]->type, PackReward::RewardType::unit);
+        EXPECT_EQ(world.save->storeRewards[0]->amount, 20);
+        EXPECT_EQ(world.harness->log.Count(LogLevel::Warning, "paid as coins"), 1);
+        // The coins and the list without them are in the save together.
+        EXPECT_EQ(SaveFile::Load("UserData", nlohmann::json::object())["currency"]["coin"], c.coins);
+        EXPECT_EQ(SaveFile::Load("StoreRewards", nlohmann::json::array()).size(), 1u);
+    }
 }
 
 // Nested far deeper than any stack allows: printing or copying it once crashed every start, so the

@@ -54,7 +54,7 @@ public:
     std::string body = test::SheetBody().dump();
 };
 
-SheetDataManager* CreateManager(bool on, const std::string& url, double timeout = 400) {
+SheetDataManager* CreateManager(bool on, const std::string& url, double timeout = 400, double stall = 15) {
     GameObject* go = GameObject::Create("SheetDataManager");
     go->SetActive(false);
     auto* manager = go->AddComponent<SheetDataManager>();
@@ -62,6 +62,7 @@ SheetDataManager* CreateManager(bool on, const std::string& url, double timeout 
     manager->source = std::make_shared<SheetSourceDataSO>();
     manager->source->urlLevelDatas = url;
     manager->timeoutSeconds = timeout;
+    manager->stallSeconds = stall;
     go->SetActive(true);
     return manager;
 }
@@ -126,6 +127,7 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         double timeout;
         std::string url;  // empty: the test server
         const char* error;
+        double stall = 15;
     };
     // Outside files that once crashed or froze the start: a cell nested deeper than any stack, a
     // named pipe (reading it waits for ever) and a folder.
@@ -144,6 +146,8 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         {"a sign-in page", 200, "<html>sign in</html>", 0, 400, "", "the body is not valid JSON"},
         {"an object instead of sheets", 200, "{\"error\": \"quota\"}", 0, 400, "", "not an array of sheets"},
         {"a time-out", 200, "[]", 1500, 0.3, "", "failed"},
+        // The whole limit is far off; a server that sends nothing is given up on well before it.
+        {"a server that sends nothing", 200, "[]", 2500, 400, "", "the server sent nothing for 1 s", 1},
         {"nobody listening", 200, "", 0, 400, "http://127.0.0.1:1/sheet", "failed"},
         {"a plain http address elsewhere", 200, "", 0, 400, "http://example.com/sheet",
          "not an https:// address"},
@@ -158,7 +162,7 @@ TEST(SheetDataManagerTest, AFetchThatFailsKeepsTheBuiltInDataAndStillGetsReady) 
         server.body = c.body;
         server.delayMs = c.delayMs;
         test::EngineHarness h;
-        SheetDataManager* m = CreateManager(true, c.url.empty() ? server.Url() : c.url == "-" ? "" : c.url, c.timeout);
+        SheetDataManager* m = CreateManager(true, c.url.empty() ? server.Url() : c.url == "-" ? "" : c.url, c.timeout, c.stall);
         ASSERT_TRUE(StepUntilReady(h, m));
         EXPECT_GE(h.log.Count(LogLevel::Error, c.error), 1);
         EXPECT_EQ(m->gameConfig()->prices, builtIn->gameConfig->prices);

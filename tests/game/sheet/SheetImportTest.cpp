@@ -104,7 +104,10 @@ TEST(SheetImportTest, AFailingStepKeepsTheListsReadBeforeItsFaultAndTheOtherStep
     };
     const Case cases[] = {
         {"a null cell in the level sheet", cell(1, 2, 3, nullptr), {false, true, true}, "sheet 1 cannot be read"},
-        {"an enemy id past the twenty kinds", cell(1, 1, 1, "21,1,1,1"), {false, true, true}, "unit id 20"},
+        {"an enemy past the twenty kinds", cell(1, 1, 1, "21,1,1,1"), {false, true, true},
+         "enemy cell \"21,1,1,1\": unit 21 is not one of the units 1..20"},
+        {"an enemy far past the kinds", cell(1, 1, 1, "99,1,1,1"), {false, true, true}, "unit 99 is not one"},
+        {"an enemy unit 0", cell(1, 1, 1, "0,1,1,1"), {false, true, true}, "unit 0 is not one of the units 1..20"},
         {"an enemy below the grid", cell(1, 3, 2, "1,5,1,1"), {false, true, true}, "outside the 4x5 enemy grid"},
         {"an enemy right of the grid", cell(1, 3, 2, "1,1,6,1"), {false, true, true}, "outside the 4x5 enemy grid"},
         {"an enemy of size 0", cell(1, 2, 1, "1,1,1,0"), {false, true, true}, "size 0 is below 1"},
@@ -162,6 +165,22 @@ TEST(SheetImportTest, AFailingStepKeepsTheListsReadBeforeItsFaultAndTheOtherStep
         EXPECT_EQ(now.skillDatas[1].value, read & kSkill1 ? values1 : was.skillDatas[1].value);
         EXPECT_EQ(now.skillDatas[1].cost.size(), read & kSkill1 ? 3u : was.skillDatas[1].cost.size());
     }
+}
+
+// A reward near the int limit overflowed the result wheel's multiple; amounts past what the
+// game can add up are held at the bound, with a warning, and the rest of the sheet applies.
+TEST(SheetImportTest, AmountsAboveTheBoundAreHeldAtIt) {
+    json body = test::SheetBody();
+    body[0]["GoogleSheetData"][4][5] = "2147483000";
+    body[0]["GoogleSheetData"][2][1] = "999999999";
+    auto holder = BuiltIn();
+    LogCapture log;
+    Applied a = Import(body, *holder);
+    EXPECT_TRUE(a.levels && a.config && a.stats);
+    EXPECT_EQ(holder->gameConfig->coinRewards, (std::vector<int>{70, 80, 90, 100000000, 110}));
+    EXPECT_EQ(holder->gameConfig->prices, (std::vector<int>{100, 100000000, 130}));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "coin reward 2147483000 is above 100000000"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "price 999999999 is above 100000000"), 1);
 }
 
 TEST(SheetImportTest, ALevelRowWithAnEmptyFirstEnemyCellIsALevelWithoutEnemies) {

@@ -9,7 +9,9 @@
 #include "game/core/TutBuyMonster.hpp"
 #include "game/core/TutZelmoraSO.hpp"
 #include "game/sheet/SheetDataManager.hpp"
+#include "game/ui/SaveNotice.hpp"
 #include "tests/game/ui/GameWorld.hpp"
+#include "tests/testkit/RefusingStorage.hpp"
 
 namespace fg::test {
 namespace {
@@ -194,6 +196,74 @@ TEST(HomePanelTest, TheSecondLaunchAsksNoTutorial) {
     EXPECT_FALSE(w.Home()->isFirstPlay);
     EXPECT_FALSE(w.Game()->actionOnTut);
     EXPECT_EQ(Prefs::GetInt(TutZelmoraSO::kPrefKey, 0), 0) << "the merge tutorial never started";
+}
+
+}  // namespace
+}  // namespace fg::test
+
+namespace fg::test {
+namespace {
+
+// What the save holds, as the next start reads it.
+struct Saved {
+    int coins, meleeIndex, level;
+    size_t units;
+    bool operator==(const Saved&) const = default;
+};
+
+Saved ReadSave(GameWorld& w) {
+    w.Relaunch();
+    EXPECT_TRUE(w.ReachHome());
+    return {w.Coins(), w.Save()->userData.meleePriceIndex, w.Game()->currentLevel, w.Board()->listMergeAbles.size()};
+}
+
+// The disk refuses writes for a while (full, or an I/O error), then takes them again. Whatever
+// failed, and everything after it in the session, stays out of the save: it never holds the price
+// of a unit without the unit, or a win's coins without the next level. The player is told.
+TEST(HomePanelTest, AFailedWriteLeavesTheSaveWholeAndThePlayerIsTold) {
+    struct Case {
+        const char* what;
+        bool purchaseRefused;  // else the win is refused
+    };
+    for (const Case c : {Case{"a refused purchase, then a win", true}, Case{"a refused win, then a purchase", false}}) {
+        SCOPED_TRACE(c.what);
+        RefusingStorage disk;
+        GameWorld w;
+        GameWorld::SkipTutorials();
+        ASSERT_TRUE(w.ReachHome());
+        w.Home()->BuyMelee();  // saved: the save holds one purchase
+        w.harness->Step(40);
+        SaveNotice* shown = GameObject::FindFirstObjectOfType<SaveNotice>();
+        ASSERT_NE(shown, nullptr);
+        GameObject* notice = shown->line.Get();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->activeSelf());
+
+        LogCapture cap;
+        disk.Refuse(c.purchaseRefused);
+        w.Home()->BuyMelee();
+        w.harness->Step(40);
+        disk.Refuse(!c.purchaseRefused);
+        w.Game()->Win();
+        w.harness->Step(90);
+        disk.Refuse(false);
+        if (!c.purchaseRefused) {
+            w.Home()->BuyMelee();
+            w.harness->Step(40);
+        }
+        // The session plays on in memory, says so on screen, and no line reports a saved success.
+        EXPECT_EQ(w.Game()->currentLevel, 2);
+        EXPECT_TRUE(notice->activeSelf());
+        EXPECT_EQ(cap.Count(LogLevel::Error, "progress is not being saved"), 3);
+        EXPECT_EQ(cap.Count(LogLevel::Info, "level 1 won"), 0);
+        EXPECT_EQ(cap.Count(LogLevel::Error, fmt::format("level 1 won, {} coins, not saved", w.Game()->CoinRewardFor(1))), 1);
+
+        // The purchase before the refusal is kept; the refused write and all after it are not.
+        const Saved kept = c.purchaseRefused ? Saved{750 - Price(0), 1, 1, 3}
+                                             : Saved{750 - Price(0) - Price(1), 2, 1, 4};
+        EXPECT_EQ(ReadSave(w), kept);
+        EXPECT_FALSE(GameObject::FindFirstObjectOfType<SaveNotice>()->line->activeSelf());
+    }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_P(SdlTextTest, MissingFontLogsAnErrorAndSkipsTextWithoutCrashing) {
     LogCapture cap;
     std::string font = FontLookup::Find(true, (empty / "nope.ttf").string(), {empty.Path().string()});
     EXPECT_TRUE(font.empty());
-    EXPECT_EQ(cap.Count(LogLevel::Error, "nope.ttf"), 1);
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "nope.ttf"), 1);
     EXPECT_EQ(cap.Count(LogLevel::Error, "no font found"), 1);
 
     // The platform only lends its target; the renderer under test has no font.
@@ -246,9 +246,27 @@ TEST(SdlFontLookupTest, OverrideWinsAndAnUnreadableOneFallsBackToTheSystemFont) 
     if (system.empty()) GTEST_SKIP() << "fonts-dejavu-core is not installed";
     std::string regular = FontLookup::Find(false, "", FontLookup::DefaultRoots());
     EXPECT_EQ(FontLookup::Find(true, regular, FontLookup::DefaultRoots()), regular);
-    LogCapture cap;
-    EXPECT_EQ(FontLookup::Find(true, "/no/such/font.ttf", FontLookup::DefaultRoots()), system);
-    EXPECT_EQ(cap.Count(LogLevel::Error, "/no/such/font.ttf"), 1);
+    // SDL_ttf opens any file and then draws no text: each of these falls back with a warning.
+    test::TempDir dir;
+    std::ofstream(dir / "words.ttf") << "not a font, only words";
+    std::ofstream(dir / "short.ttf") << "ab";
+    std::filesystem::create_directories(dir / "folder.ttf");
+    const struct {
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {"/no/such/font.ttf", "not a readable file"},
+        {(dir / "words.ttf").string(), "not a TrueType or OpenType font"},
+        {(dir / "short.ttf").string(), "too short"},
+        {(dir / "folder.ttf").string(), "not a readable file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        LogCapture cap;
+        EXPECT_EQ(FontLookup::Find(true, c.path, FontLookup::DefaultRoots()), system);
+        EXPECT_EQ(cap.Count(LogLevel::Warning, c.path), 1);
+        EXPECT_EQ(cap.Count(LogLevel::Warning, c.why), 1);
+    }
 }
 
 TEST(SdlFontLookupTest, SettingBeatsTheEnvironmentVariable) {
