@@ -314,15 +314,17 @@ TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
     RenderList list;
     p->SetFrameSource([&list] { return &list; });
     // A home screen under a pop-up: the background, units, a dim over all, the card, a label.
-    auto scene = [&](float unitX, float turn, float dim, const char* title, bool badge) {
+    // The card is opaque: a unit wholly under it changes no pixel.
+    auto scene = [&](float unitX, float turn, float dim, const char* title, bool badge, float unitY = 1300,
+                     float cardX = 140) {
         list.Clear();
         list.Add(Box({0, 0, 1080, 1920}, Color::Rgb(60, 90, 70)));
-        list.Add(Sprite(quarters, {unitX, 1300, 240, 160}));
+        list.Add(Sprite(quarters, {unitX, unitY, 240, 160}));
         DrawCommand turned = Sprite(disc, {600, 1250, 200, 200});
         turned.rotation = turn;
         list.Add(turned);
         list.Add(Box({0, 0, 1080, 1920}, Color{0, 0, 0, dim}));
-        list.Add(Sprite(big, {140, 400, 800, 800}));
+        list.Add(Sprite(big, {cardX, 400, 800, 800}));
         list.Add(Label(title, {140, 420, 800, 120}, TextAlign::Center));
         if (badge) list.Add(Sprite(disc, {860, 380, 90, 90}));
     };
@@ -342,6 +344,16 @@ TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
         {"the dim faded", [&] { scene(130, 33, 0.3f, "MISSIONS", true); }, SdlRasterRenderer::Change::Whole},
         {"the badge went", [&] { scene(130, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Whole},
         {"the unit moved back", [&] { scene(100, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Boxes},
+        {"the unit went under the card", [&] { scene(300, 33, 0.3f, "MISSIONS", false, 600); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the unit moved under the card", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Nothing},
+        {"the unit came out from under the card", [&] { scene(60, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the unit went under the card again", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the card moved over the still unit", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640, 180); },
+         SdlRasterRenderer::Change::Boxes},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
