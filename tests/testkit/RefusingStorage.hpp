@@ -2,8 +2,8 @@
 // A disk that refuses writes on cue: while a RefusingStorage is alive every database opened goes
 // through a thin SQLite file layer that passes everything to the real one, except that writes and
 // size changes fail with "database or disk is full" while Refuse(true) holds. Reads always work,
-// as on a full disk. Main thread; one at a time; open the Storage after making it. Its end closes
-// the Storage: a database opened through it would otherwise call into a layer that is gone.
+// as on a full disk. Main thread; one at a time; open the Storage after making it. The Storage is
+// closed with it: SQLite keeps pointers into this layer until the database is closed.
 #include <sqlite3.h>
 
 #include <cstring>
