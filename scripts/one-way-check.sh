@@ -35,7 +35,7 @@ stale=$(comm -23 <(printf '%s\n' "$listed") <(printf '%s\n' "$used"))
 
 # A service (ads, analytics, remote settings) is chosen once, by app/: nothing else makes a
 # stand-in or installs one.
-standins=$(grep -rnE '(make_unique|make_shared)<Simulated|new Simulated|[A-Za-z]+::Install\(' \
+standins=$(grep -rnE '(make_unique|make_shared)<([A-Za-z_]+::)*Simulated|new ([A-Za-z_]+::)*Simulated|[A-Za-z]+::Install\(' \
                engine framework game sdk --include='*.cpp' --include='*.hpp' |
            grep -vE '^[^:]+:[0-9]+:\s*void [A-Za-z]+::Install\(')
 [ -n "$standins" ] && fail "a service made or installed outside app/:" "$standins"

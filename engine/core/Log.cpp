@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+
+#include "engine/core/FileKind.hpp"
 
 namespace fg {
 namespace {
@@ -70,10 +73,8 @@ LogLevel Log::Level() {
 
 bool Log::OpenFile(const std::string& path, size_t maxBytes) {
     // Opening a named pipe (or a device) for writing can wait for ever, before anything is shown.
-    std::error_code ec;
-    const auto type = std::filesystem::status(path, ec).type();
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        Warningf("log file {} is not used: it is not a regular file", path);
+    if (std::optional<std::string> why = NotAFileToWrite(path)) {
+        Warningf("log file {} is not used ({})", path, *why);
         return false;
     }
     std::shared_ptr<spdlog::sinks::sink> sink;

@@ -40,7 +40,7 @@ void LevelProgress::SetUp() {
     if (UILabel* t = levelText.Get()) t->text = "LEVEL " + std::to_string(level);
     CalculateBigID(level);
     // A stored level of 0 or less still names a dot.
-    currentIndex = ((level - 1) % kGroup + kGroup) % kGroup;
+    currentIndex = static_cast<int>(((static_cast<long long>(level) - 1) % kGroup + kGroup) % kGroup);
     if (UIImage* dot = Dot(items, currentIndex)) dot->transform().SetLocalScale({1, 1, 1});
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
         SetLook(Dot(items, i), i < currentIndex ? finishSprite : lockSprite);
@@ -59,15 +59,16 @@ void LevelProgress::SetUp() {
 }
 
 void LevelProgress::CalculateBigID(int currentLevel) {
-    const int first = ((currentLevel - 1) / kGroup) * kGroup;
+    // In 64 bits: a stored level near the int limit must not wrap the group's bounds.
+    const long long first = ((static_cast<long long>(currentLevel) - 1) / kGroup) * kGroup;
     SheetDataManager* sheets = SheetDataManager::Instance.Get();
     auto levels = sheets ? sheets->levelDatas() : nullptr;
     const int count = levels ? static_cast<int>(levels->levelDatas.size()) : 0;
-    for (int j = first < 0 ? 0 : first; j < first + kGroup && j < count; ++j) {
+    for (long long j = first < 0 ? 0 : first; j < first + kGroup && j < count; ++j) {
         for (const SpawnerData& spawner : levels->levelDatas[static_cast<size_t>(j)].spawnerDatas) {
             if (spawner.size == 2) {
                 bigUnitId = spawner.id;
-                bigId = j % kGroup;
+                bigId = static_cast<int>(j % kGroup);
                 return;
             }
         }

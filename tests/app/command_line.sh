@@ -129,6 +129,11 @@ rc=$?
 [ "$rc" = 1 ] || fail "unwritable screenshot: exit $rc, not 1"
 grep -q "\[error\] .*missing/shot.png" <<< "$out" || fail "unwritable screenshot: no error naming the file: $out"
 [ -f "$data/save.db" ] || fail "unwritable screenshot: the save was not kept"
+# A named pipe as the screenshot: writing the picture would wait for a reader for ever.
+mkfifo "$work/pipe.png"
+out=$(timeout 30 "$bin" --headless --frames 1 --data-dir "$(mktemp -d -p "$work")" --screenshot "$work/pipe.png" 2>&1)
+rc=$?
+[ "$rc" = 1 ] && grep -q "\[error\] .*pipe.png.*it is a named pipe" <<< "$out" || fail "a named pipe as screenshot: exit $rc: $out"
 
 # A desktop run without a display exits 1 with a message, and closes the save on the way out
 # (an open database leaves its -wal and -shm files beside it).

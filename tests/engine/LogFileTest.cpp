@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,3 +75,14 @@ TEST(LogFileTest, AFileLeftFullByAnEarlierRunIsMovedAsideAtTheNextLine) {
 }
 
 }  // namespace
+
+// Opening a named pipe for writing waits for a reader for ever, before the first frame: the log
+// leaves it alone and says what is in the way.
+TEST(LogFileTest, ANamedPipeInTheLogsPlaceIsLeftAlone) {
+    test::TempDir dir;
+    const std::filesystem::path path = dir.Path() / "fangsgears.log";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    LogCapture cap;
+    EXPECT_FALSE(Log::OpenFile(path.string()));
+    EXPECT_EQ(cap.Count(LogLevel::Warning, "named pipe"), 1);
+}

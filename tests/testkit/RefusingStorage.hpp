@@ -2,10 +2,13 @@
 // A disk that refuses writes on cue: while a RefusingStorage is alive every database opened goes
 // through a thin SQLite file layer that passes everything to the real one, except that writes and
 // size changes fail with "database or disk is full" while Refuse(true) holds. Reads always work,
-// as on a full disk. Main thread; one at a time; open the Storage after making it.
+// as on a full disk. Main thread; one at a time; open the Storage after making it. The Storage is
+// closed with it: SQLite keeps pointers into this layer until the database is closed.
 #include <sqlite3.h>
 
 #include <cstring>
+
+#include "engine/io/Storage.hpp"
 
 namespace fg::test {
 
@@ -20,7 +23,10 @@ public:
         vfs.xOpen = &Open;
         sqlite3_vfs_register(&vfs, 1);
     }
-    ~RefusingStorage() { sqlite3_vfs_unregister(&vfs); }
+    ~RefusingStorage() {
+        Storage::Close();
+        sqlite3_vfs_unregister(&vfs);
+    }
     RefusingStorage(const RefusingStorage&) = delete;
     RefusingStorage& operator=(const RefusingStorage&) = delete;
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/FileKind.hpp"
 #include "engine/core/Log.hpp"
 
 namespace fg {
@@ -21,8 +22,7 @@ std::string& Setting() {
 }
 
 bool Readable(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (NotARegularFile(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return in.good();
 }
@@ -30,8 +30,7 @@ bool Readable(const std::string& path) {
 // Why `path` is no font file we can draw with; nothing when it is one. SDL_ttf opens anything
 // and then draws no text at all, so the file's first bytes are looked at here.
 std::optional<std::string> NotAFont(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::string("it is not a readable file");
+    if (std::optional<std::string> why = NotARegularFile(path)) return why;
     std::ifstream in(path, std::ios::binary);
     char head[4] = {};
     if (!in.read(head, sizeof head)) return std::string("it cannot be read or is too short");

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/FileKind.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Rasterizer.hpp"
 
@@ -245,6 +248,11 @@ bool SdlRenderer::ReadPixels(Image& out) const {
 
 bool SdlRenderer::SavePng(const Image& image, const std::string& path) {
     FG_FAIL_IF_RETURN(image.width <= 0 || image.height <= 0, false, "nothing to save to '{}'", path);
+    // Opening a named pipe or a device to write the picture would wait for ever after the last frame.
+    if (std::optional<std::string> why = NotAFileToWrite(path)) {
+        FG_LOG_ERROR("cannot write '{}' ({})", path, *why);
+        return false;
+    }
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -10,7 +10,7 @@ namespace {
 TEST(AdsBuildSettingsTest, ShippedPlaceholdersHaveTheVendorsShapes) {
     LogCapture cap;
     AdsBuildSettings s = AdsBuildSettings::Load();
-    EXPECT_EQ(cap.Count(LogLevel::Error, "ads settings"), 0);
+    EXPECT_EQ(cap.Count(LogLevel::Error, "ads: "), 0);
     EXPECT_EQ(s.maxSdkKey.size(), 86u);
     EXPECT_EQ(s.adIdRewarded.size(), 16u);
     EXPECT_FALSE(s.admobAdaptiveBanner.empty());

@@ -255,10 +255,10 @@ TEST(SdlFontLookupTest, OverrideWinsAndAnUnreadableOneFallsBackToTheSystemFont) 
         std::string path;
         const char* why;
     } cases[] = {
-        {"/no/such/font.ttf", "not a readable file"},
+        {"/no/such/font.ttf", "no such file"},
         {(dir / "words.ttf").string(), "not a TrueType or OpenType font"},
         {(dir / "short.ttf").string(), "too short"},
-        {(dir / "folder.ttf").string(), "not a readable file"},
+        {(dir / "folder.ttf").string(), "it is a folder, not a file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
