@@ -125,7 +125,21 @@ void RasterImage::FindSpans() {
         while (e > b && (p[e - 1] >> 24) == 0) --e;
         bool solid = b < e;
         for (int x = b; x < e && solid; ++x) solid = (p[x] >> 24) == 255;
-        spans[size_t(y)] = Span{b, e, solid};
+        Span span{b, e, solid};
+        for (int x = b; x < e;) {
+            if ((p[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            int run = x;
+            while (run < e && (p[run] >> 24) == 255) ++run;
+            if (run - x > span.solidEnd - span.solidBegin) {
+                span.solidBegin = x;
+                span.solidEnd = run;
+            }
+            x = run;
+        }
+        spans[size_t(y)] = span;
         if (b < e) {
             visX0 = std::min(visX0, b);
             visX1 = std::max(visX1, e);

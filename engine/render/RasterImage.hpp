@@ -15,6 +15,9 @@ public:
     struct Span {
         int begin = 0, end = 0;
         bool opaque = false;  // every pixel of the span has alpha 255
+        // The longest run of pixels with alpha 255 in the row, [solidBegin, solidEnd): what
+        // hides everything drawn before it.
+        int solidBegin = 0, solidEnd = 0;
     };
 
     RasterImage() = default;

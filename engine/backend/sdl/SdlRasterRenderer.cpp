@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
@@ -78,6 +79,32 @@ void AddBox(std::vector<Rasterizer::Box>& boxes, Rasterizer::Box b) {
 
 }  // namespace
 
+// Whether `cmd`, drawn as the rasterizer draws it, covers every pixel of `box` with alpha 255,
+// so nothing drawn before it shows there. Only a sprite at its own size, neither turned,
+// mirrored nor cut by a fill, is judged; anything else is taken to let what is below show.
+bool SdlRasterRenderer::Hides(const DrawCommand& cmd, Rasterizer::Box box, float scale, Vec2 offset) {
+    if (cmd.kind != DrawCommand::Kind::Sprite || cmd.spriteId == 0 || cmd.rotation != 0.0f || cmd.flipX ||
+        !(cmd.color.a >= 1.0f) || (cmd.fill != FillMethod::None && !(cmd.fillAmount >= 1.0f)))
+        return false;
+    const float fx = cmd.dest.x * scale + offset.x, fy = cmd.dest.y * scale + offset.y;
+    const float fw = cmd.dest.width * scale, fh = cmd.dest.height * scale;
+    const auto near = [](float v) { return std::abs(v) < 1e6f; };  // false for NaN
+    if (!near(fx) || !near(fy) || !near(fw) || !near(fh) || !(fw > 0.0f && fh > 0.0f)) return false;
+    const RasterImage* image =
+        sprites.Get(cmd.spriteId, static_cast<int>(std::lround(fw)), static_cast<int>(std::lround(fh)));
+    if (!image || image->Empty()) return false;
+    // The placement of Rasterizer::Stretch for an image within a pixel of its drawn size.
+    const int x0 = static_cast<int>(std::lround(fx)), y0 = static_cast<int>(std::lround(fy));
+    const int w = static_cast<int>(std::lround(fx + fw)) - x0, h = static_cast<int>(std::lround(fy + fh)) - y0;
+    if (std::abs(w - image->Width()) > 1 || std::abs(h - image->Height()) > 1) return false;
+    if (box.y0 < y0 || box.y1 > y0 + image->Height()) return false;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const RasterImage::Span& span = image->RowSpan(y - y0);
+        if (x0 + span.solidBegin > box.x0 || x0 + span.solidEnd < box.x1) return false;
+    }
+    return true;
+}
+
 SdlRasterRenderer::SdlRasterRenderer(std::string fontPath) : text(nullptr, std::move(fontPath)) {}
 
 const RasterImage* SdlRasterRenderer::SpriteImage(uint32_t spriteId, int width, int height) {
@@ -108,13 +135,28 @@ bool SdlRasterRenderer::DrawChanges(const RenderList& list, SDL_Surface* surface
     }
     boxes.clear();
     bool whole = !comparable;
+    const size_t builtBefore = sprites.Builds();
     if (comparable) {
         const Rasterizer::Box frame{0, 0, surface->w, surface->h};
+        changed.assign(now.size(), false);
+        for (size_t i = 0; i < now.size(); ++i)
+            changed[i] = !SameCommand(now[i], last.commands[i]) || frameSprites[i] != last.sprites[i];
+        // A change wholly under a later command that stayed as it was and hides every pixel
+        // of it (a unit moving under a pop-up's card) changes no pixel of either frame.
+        const auto hidden = [&](size_t i, Rasterizer::Box box) {
+            for (size_t j = i + 1; j < now.size(); ++j)
+                if (!changed[j] && Hides(now[j], box, scale, offset)) return true;
+            return false;
+        };
         for (size_t i = 0; i < now.size(); ++i) {
-            if (SameCommand(now[i], last.commands[i]) && frameSprites[i] == last.sprites[i]) continue;
-            AddBox(boxes, Intersect(BoundsOf(last.commands[i], scale, offset), frame));
-            AddBox(boxes, Intersect(BoundsOf(now[i], scale, offset), frame));
+            if (!changed[i]) continue;
+            for (const DrawCommand* c : {&std::as_const(last.commands[i]), &now[i]}) {
+                const Rasterizer::Box box = Intersect(BoundsOf(*c, scale, offset), frame);
+                if (!box.Empty() && !hidden(i, box)) AddBox(boxes, box);
+            }
         }
+        // An image made while judging that means the covering sprite's look is new: all is drawn.
+        if (sprites.Builds() != builtBefore) boxes.assign(1, frame);
         long long area = 0;
         for (const Rasterizer::Box& b : boxes) area += static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0);
         // Past half the window one whole pass is cheaper than boxes drawn over each other.
@@ -126,7 +168,6 @@ bool SdlRasterRenderer::DrawChanges(const RenderList& list, SDL_Surface* surface
     }
     change = whole ? Change::Whole : Change::Boxes;
     if (whole) boxes.clear();
-    const size_t builtBefore = sprites.Builds();
     const bool ok = DrawInto(list, surface, scale, offset, whole ? nullptr : &boxes);
     // A sprite image made during this frame (a first draw, a draw much larger than before) can
     // change what earlier commands of the same sprite get next frame: that one is drawn whole.

@@ -60,6 +60,7 @@ private:
     RasterSpriteCache sprites;
     SdlTextCache text;
     std::vector<uint32_t> buffer;  // for a surface in another pixel format
+    bool Hides(const DrawCommand& cmd, Rasterizer::Box box, float scale, Vec2 offset);
     bool DrawInto(const RenderList& list, SDL_Surface* surface, float scale, Vec2 offset,
                   const std::vector<Rasterizer::Box>* regions);
     // The frame the surface holds, to compare the next one with.
@@ -75,6 +76,7 @@ private:
         std::vector<uint64_t> sprites;
     } last;
     std::vector<uint64_t> frameSprites;  // this frame's
+    std::vector<bool> changed;           // this frame's commands that differ from the last
     Change change = Change::Nothing;
     std::vector<Rasterizer::Box> boxes;
 };

@@ -52,6 +52,18 @@ Image Quarters(int w, int h) {
     return img;
 }
 
+/// A pop-up's card: opaque quarters with a soft edge 16 pixels wide, through which what lies
+/// below shows.
+Image Card(int size) {
+    Image img = Quarters(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int edge = std::min(std::min(x, y), std::min(size - 1 - x, size - 1 - y));
+            if (edge < 16) img.Pixel(x, y)[3] = static_cast<uint8_t>(40 + edge * 12);
+        }
+    return img;
+}
+
 /// Vertical stripes 32 pixels wide over a vertical gradient: a column sampled one off, or
 /// nearest sampling where bilinear belongs, shows at every stripe's edge.
 Image Stripes(int w, int h) {
@@ -116,6 +128,7 @@ protected:
         // A recipe sprite, drawn at half its own size at the default window.
         big = SpriteRegistry::RegisterRecipe("big", [] { return Quarters(400, 400); })->id;
         stripes = SpriteRegistry::RegisterRecipe("stripes", [] { return Stripes(400, 400); })->id;
+        card = SpriteRegistry::Register("card", Card(200))->id;
         font = FontLookup::Find(true, "", FontLookup::DefaultRoots());
     }
     void TearDown() override { SpriteRegistry::Clear(); }
@@ -155,7 +168,7 @@ protected:
         return c;
     }
 
-    uint32_t disc = 0, quarters = 0, big = 0, stripes = 0;
+    uint32_t disc = 0, quarters = 0, big = 0, stripes = 0, card = 0;
     std::string font;
 };
 
@@ -314,15 +327,17 @@ TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
     RenderList list;
     p->SetFrameSource([&list] { return &list; });
     // A home screen under a pop-up: the background, units, a dim over all, the card, a label.
-    auto scene = [&](float unitX, float turn, float dim, const char* title, bool badge) {
+    // The card is opaque but for its soft edge: a unit wholly under the rest changes no pixel.
+    auto scene = [&](float unitX, float turn, float dim, const char* title, bool badge, float unitY = 1300,
+                     float cardX = 140) {
         list.Clear();
         list.Add(Box({0, 0, 1080, 1920}, Color::Rgb(60, 90, 70)));
-        list.Add(Sprite(quarters, {unitX, 1300, 240, 160}));
+        list.Add(Sprite(quarters, {unitX, unitY, 240, 160}));
         DrawCommand turned = Sprite(disc, {600, 1250, 200, 200});
         turned.rotation = turn;
         list.Add(turned);
         list.Add(Box({0, 0, 1080, 1920}, Color{0, 0, 0, dim}));
-        list.Add(Sprite(big, {140, 400, 800, 800}));
+        list.Add(Sprite(card, {cardX, 400, 800, 800}));
         list.Add(Label(title, {140, 420, 800, 120}, TextAlign::Center));
         if (badge) list.Add(Sprite(disc, {860, 380, 90, 90}));
     };
@@ -342,6 +357,18 @@ TEST_F(SdlRasterMatchTest, AFrameDrawnFromItsChangesIsTheFrameDrawnWhole) {
         {"the dim faded", [&] { scene(130, 33, 0.3f, "MISSIONS", true); }, SdlRasterRenderer::Change::Whole},
         {"the badge went", [&] { scene(130, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Whole},
         {"the unit moved back", [&] { scene(100, 33, 0.3f, "MISSIONS", false); }, SdlRasterRenderer::Change::Boxes},
+        {"the unit went under the card", [&] { scene(300, 33, 0.3f, "MISSIONS", false, 600); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the unit moved under the card", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Nothing},
+        {"the unit came out from under the card", [&] { scene(60, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the unit went under the card's soft edge", [&] { scene(150, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the unit went under the card again", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640); },
+         SdlRasterRenderer::Change::Boxes},
+        {"the card moved over the still unit", [&] { scene(420, 33, 0.3f, "MISSIONS", false, 640, 180); },
+         SdlRasterRenderer::Change::Boxes},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
